@@ -1,0 +1,28 @@
+# Nightkeep: the two set-up commands are `make play` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: play test bench asan deps build clean
+
+deps:
+	bash scripts/deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+play: build
+	./build/default/nightkeep
+
+test: build
+	cd build/default && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	bash scripts/bench.sh build/default
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	cd build/asan && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build

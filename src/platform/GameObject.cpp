@@ -1,0 +1,58 @@
+#include "platform/GameObject.h"
+
+#include "platform/Scene.h"
+
+namespace nk {
+
+GameObject::GameObject(Scene& scene, std::string name, bool isTemplate)
+    : scene_(&scene), name_(std::move(name)), id_(HandleTable::Acquire(this)), transform_(*this), isTemplate_(isTemplate) {}
+
+GameObject::~GameObject() { HandleTable::Release(id_); }
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  const GameObject* p = parent();
+  RefreshActive(p == nullptr || p->activeInHierarchy());
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+  const bool now = activeSelf_ && parentActive;
+  const bool changed = now != activeInHierarchy_;
+  activeInHierarchy_ = now;
+  if (changed && !isTemplate_ && now) scene_->OnActivated(*this);
+  // Children follow; a copy of the list, since activation hooks may reparent.
+  const std::vector<GameObject*> kids = transform_.children();
+  for (GameObject* child : kids) child->RefreshActive(now);
+  if (changed && !isTemplate_ && !now) scene_->OnDeactivated(*this);
+}
+
+void GameObject::OnParentChanged() {
+  const GameObject* p = parent();
+  RefreshActive(p == nullptr || p->activeInHierarchy());
+}
+
+void GameObject::DontDestroyOnLoad() { root()->survives_ = true; }
+
+GameObject* GameObject::root() {
+  GameObject* o = this;
+  while (o->parent() != nullptr) o = o->parent();
+  return o;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  component->index_ = static_cast<int>(components_.size());
+  components_.push_back(std::move(component));
+  if (!isTemplate_) scene_->OnAttached(*components_.back());
+}
+
+namespace detail {
+
+Component* ComponentAt(GameObject* object, int index) { return object->componentAt(index); }
+ObjectId IdOf(const GameObject* object) { return object->id(); }
+ObjectId IdOf(const Component* component) { return component->gameObject().id(); }
+
+}  // namespace detail
+
+}  // namespace nk

@@ -1,0 +1,113 @@
+#pragma once
+// A scene object: a name, one tag, a transform, a shown flag, children and components. The scene
+// owns it; everyone else holds a Ref<GameObject>.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Transform.h"
+
+namespace nk {
+
+class Scene;
+
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string name, bool isTemplate);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  // Physics layer (0..15) used by the collision matrix.
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  ObjectId id() const { return id_; }
+  Scene& scene() const { return *scene_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  // Shown only while it and every ancestor are shown.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  bool isTemplate() const { return isTemplate_; }
+  bool destroyed() const { return destroyed_; }
+  // Keeps this object's root, with everything under it, when another scene loads.
+  void DontDestroyOnLoad();
+  bool survivesLoad() const { return survives_; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    Attach(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  // Depth-first over shown descendants, this object first.
+  template <class T>
+  T* GetComponentInChildren() const {
+    if (T* own = GetComponent<T>()) return own;
+    for (GameObject* child : transform_.children()) {
+      if (!child->activeInHierarchy()) continue;
+      if (T* found = child->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
+  }
+  // The nearest ancestor (this object first) that carries a T.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o != nullptr; o = o->transform_.parent()) {
+      if (T* found = o->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  Component* componentAt(int index) const {
+    return index >= 0 && index < static_cast<int>(components_.size()) ? components_[static_cast<size_t>(index)].get()
+                                                                     : nullptr;
+  }
+  GameObject* parent() const { return transform_.parent(); }
+  GameObject* root();
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  void Attach(std::unique_ptr<Component> component);
+  void OnParentChanged();
+  void RefreshActive(bool parentActive);
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  ObjectId id_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool isTemplate_;
+  bool destroyed_ = false;
+  bool survives_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}
+
+}  // namespace nk

@@ -1,0 +1,90 @@
+#pragma once
+// Small value types and the numeric helpers the game relies on. Everything is single precision:
+// several game formulas are specified in 32-bit floats and their results depend on it.
+#include <algorithm>
+#include <cmath>
+
+namespace nk {
+
+struct Vec2 {
+  float x = 0.0f;
+  float y = 0.0f;
+
+  constexpr Vec2() = default;
+  constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+
+  constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vec2 operator-() const { return {-x, -y}; }
+  constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+  constexpr bool operator==(const Vec2&) const = default;
+
+  float Length() const { return std::sqrt(x * x + y * y); }
+  float SqrLength() const { return x * x + y * y; }
+  // A zero vector stays zero.
+  Vec2 Normalized() const;
+  static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+  static float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+  static Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+  // Unsigned angle in degrees (0..180); 0 when either vector is zero.
+  static float Angle(Vec2 a, Vec2 b);
+};
+
+inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+
+struct Vec3 {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+
+  constexpr Vec3() = default;
+  constexpr Vec3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
+  constexpr Vec3(Vec2 v) : x(v.x), y(v.y) {}
+  constexpr Vec2 xy() const { return {x, y}; }
+  constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr bool operator==(const Vec3&) const = default;
+};
+
+// (red, green, blue, opacity), each 0 to 1.
+struct Color {
+  float r = 1.0f;
+  float g = 1.0f;
+  float b = 1.0f;
+  float a = 1.0f;
+  constexpr bool operator==(const Color&) const = default;
+
+  static constexpr Color White() { return {1, 1, 1, 1}; }
+  static constexpr Color Black() { return {0, 0, 0, 1}; }
+  static constexpr Color Red() { return {1, 0, 0, 1}; }
+  static constexpr Color Green() { return {0, 1, 0, 1}; }
+  static constexpr Color Clear() { return {0, 0, 0, 0}; }
+};
+
+namespace math {
+
+inline constexpr float kRad2Deg = 57.29578f;
+inline constexpr float kDeg2Rad = 0.017453292f;
+
+inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+// Interpolation whose fraction is clamped to 0..1.
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
+// An angle in degrees brought into [0, 360).
+float NormalizeDegrees(float degrees);
+// Critically damped smoothing towards `target`; keeps `velocity` between calls and never
+// overshoots. With a zero step the value stands still and the velocity is kept.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+// Unit axes of an object turned by `degrees` about the screen axis.
+Vec2 RightAxis(float degrees);
+Vec2 UpAxis(float degrees);
+Vec2 Rotate(Vec2 v, float degrees);
+
+}  // namespace math
+}  // namespace nk

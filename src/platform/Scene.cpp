@@ -1,0 +1,318 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/PointerDispatcher.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/ViewTracker.h"
+
+namespace nk {
+
+namespace {
+
+// While a template is copied, handles into the template tree are redirected to the copy.
+struct CopyMap {
+  std::vector<std::pair<ObjectId, ObjectId>> ids;
+};
+thread_local CopyMap* g_copyMap = nullptr;
+
+}  // namespace
+
+namespace detail {
+ObjectId RemapForCopy(ObjectId id) {
+  if (g_copyMap == nullptr) return id;
+  for (const auto& [from, to] : g_copyMap->ids) {
+    if (from == id) return to;
+  }
+  return id;
+}
+}  // namespace detail
+
+Scene::Scene(Engine& engine, int index)
+    : engine_(&engine),
+      index_(index),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      pointer_(std::make_unique<PointerDispatcher>(*this)),
+      view_(std::make_unique<ViewTracker>(*this)) {}
+
+Scene::~Scene() {
+  for (auto& o : objects_) {
+    if (!o->destroyed_) Remove(*o);
+  }
+  objects_.clear();
+  templates_.clear();
+}
+
+RoutineScheduler& Scene::routines() const { return engine_->routines(); }
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  const bool dormant = parent != nullptr && parent->isTemplate();
+  auto owned = std::make_unique<GameObject>(*this, std::move(name), dormant);
+  GameObject& object = *owned;
+  (dormant ? templates_ : objects_).push_back(std::move(owned));
+  if (parent != nullptr) object.transform().SetParent(parent, false);
+  return object;
+}
+
+GameObject& Scene::CreateTemplate(std::string name) {
+  templates_.push_back(std::make_unique<GameObject>(*this, std::move(name), true));
+  return *templates_.back();
+}
+
+GameObject* Scene::CloneTree(const GameObject& source, GameObject* parent) {
+  auto owned = std::make_unique<GameObject>(*this, source.name_, false);
+  GameObject* copy = owned.get();
+  objects_.push_back(std::move(owned));
+  copy->tag_ = source.tag_;
+  copy->layer_ = source.layer_;
+  copy->activeSelf_ = source.activeSelf_;
+  copy->activeInHierarchy_ = false;  // settled once the whole tree exists
+  const Transform& t = source.transform();
+  copy->transform_.localPosition_ = t.localPosition_;
+  copy->transform_.localRotation_ = t.localRotation_;
+  copy->transform_.localScale_ = t.localScale_;
+  if (parent != nullptr) {
+    copy->transform_.parent_ = parent;
+    parent->transform_.children_.push_back(copy);
+  }
+  g_copyMap->ids.emplace_back(source.id(), copy->id());
+  for (GameObject* child : t.children()) CloneTree(*child, copy);
+  return copy;
+}
+
+GameObject* Scene::FinishCopy(GameObject* root) {
+  // Components are copied once every object of the tree exists, so that handles between any two
+  // parts of the template can be remapped.
+  for (const auto& [from, to] : g_copyMap->ids) {
+    const GameObject* source = HandleTable::Resolve(from);
+    GameObject* copy = HandleTable::Resolve(to);
+    for (const auto& c : source->components_) copy->Attach(c->Clone());
+  }
+  return root;
+}
+
+GameObject* Scene::Instantiate(const GameObject& tmpl) {
+  CopyMap map;
+  CopyMap* outer = std::exchange(g_copyMap, &map);
+  const bool wasCopying = std::exchange(copying_, true);
+  GameObject* root = FinishCopy(CloneTree(tmpl, nullptr));
+  g_copyMap = outer;
+  copying_ = wasCopying;
+  root->RefreshActive(true);  // runs the creation steps of every shown part, inside this call
+  return root;
+}
+
+GameObject* Scene::Instantiate(const GameObject& tmpl, Vec2 position, float rotation) {
+  GameObject* copy = Instantiate(tmpl);
+  copy->transform().SetPosition(position);
+  copy->transform().SetRotation(rotation);
+  return copy;
+}
+
+GameObject* Scene::Instantiate(const GameObject& tmpl, Vec2 position) {
+  GameObject* copy = Instantiate(tmpl);
+  copy->transform().SetPosition(position);
+  return copy;
+}
+
+GameObject* Scene::InstantiateUnder(const GameObject& tmpl, GameObject& parent) {
+  GameObject* copy = Instantiate(tmpl);
+  copy->transform().SetParent(&parent, false);
+  copy->transform().SetLocalPosition({0.0f, 0.0f});
+  return copy;
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (object == nullptr || object->destroyed_ || object->isTemplate()) return;
+  object->destroyed_ = true;
+  anyDestroyed_ = true;
+  for (GameObject* child : object->transform().children()) Destroy(child);
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_) {
+    if (o->activeInHierarchy() && o->tag_ == tag) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindPath(std::string_view path) const {
+  const auto slash = path.find('/');
+  if (slash == std::string_view::npos) return FindByName(path);
+  const std::string_view parentName = path.substr(0, slash);
+  const std::string_view childName = path.substr(slash + 1);
+  for (const auto& o : objects_) {
+    const GameObject* p = o->parent();
+    if (o->activeInHierarchy() && p != nullptr && o->name_ == childName && p->name_ == parentName) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindByName(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (o->activeInHierarchy() && o->name_ == name) return o.get();
+  }
+  return nullptr;
+}
+
+void Scene::OnAttached(Component& component) {
+  if (building_ || copying_) {
+    if (building_) pendingCreates_.push_back(&component);
+    return;  // a copy creates its components once the whole tree is in place
+  }
+  if (component.gameObject().activeInHierarchy()) Create(component);
+}
+
+void Scene::Create(Component& component) {
+  component.created_ = true;
+  component.OnCreate();
+  if (component.enabled_ && component.gameObject().activeInHierarchy() && !component.enableNotified_) {
+    component.enableNotified_ = true;
+    component.OnEnable();
+  }
+  QueueStart(component);
+}
+
+void Scene::QueueStart(Component& component) {
+  if (!component.started_) pendingStarts_.push_back({component.gameObject().id(), component.index_});
+}
+
+void Scene::OnActivated(GameObject& object) {
+  if (building_) {  // EndBuild creates everything in order
+    for (const auto& c : object.components_) pendingCreates_.push_back(c.get());
+    return;
+  }
+  // Index loop: a creation step may add components to its own object.
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (!c.created_) {
+      Create(c);
+    } else if (c.enabled_ && !c.enableNotified_) {
+      c.enableNotified_ = true;
+      c.OnEnable();
+      QueueStart(c);
+    }
+  }
+}
+
+void Scene::OnDeactivated(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.enableNotified_) {
+      c.enableNotified_ = false;
+      c.OnDisable();
+    }
+  }
+  routines().EndFor(object.id(), false);
+}
+
+void Scene::OnEnabledChanged(Component& c) {
+  if (!c.created_ || !c.gameObject().activeInHierarchy()) return;
+  if (c.enabled_ && !c.enableNotified_) {
+    c.enableNotified_ = true;
+    c.OnEnable();
+    QueueStart(c);
+  } else if (!c.enabled_ && c.enableNotified_) {
+    c.enableNotified_ = false;
+    c.OnDisable();
+  }
+}
+
+void Scene::EndBuild() {
+  building_ = false;
+  // Creation steps first, for every part shown at load; hidden parts are created when shown.
+  std::vector<Component*> creates = std::move(pendingCreates_);
+  for (Component* c : creates) {
+    if (!c->created_ && c->gameObject().activeInHierarchy()) Create(*c);
+  }
+  RunPendingStarts();
+}
+
+void Scene::RunPendingStarts() {
+  std::vector<PendingStart> batch = std::move(pendingStarts_);
+  pendingStarts_.clear();
+  for (const PendingStart& p : batch) {
+    GameObject* object = HandleTable::Resolve(p.object);
+    if (object == nullptr || !object->activeInHierarchy()) continue;
+    Component* c = object->componentAt(p.index);
+    if (c == nullptr || c->started_ || !c->enabled_) continue;
+    c->started_ = true;
+    c->OnStart();
+  }
+}
+
+void Scene::RunPhysicsHooks() {
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count; ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.activeInHierarchy_) continue;
+    for (size_t k = 0; k < o.components_.size(); ++k) {
+      Component& c = *o.components_[k];
+      if (c.enabled_ && c.started_) c.OnPhysicsStep();
+    }
+  }
+}
+
+void Scene::RunFrameSteps() {
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count; ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.activeInHierarchy_) continue;
+    for (size_t k = 0; k < o.components_.size(); ++k) {
+      Component& c = *o.components_[k];
+      if (c.enabled_ && c.started_) c.OnFrame();
+    }
+  }
+}
+
+void Scene::Remove(GameObject& object) {
+  for (size_t k = 0; k < object.components_.size(); ++k) {
+    Component& c = *object.components_[k];
+    if (c.enableNotified_) {
+      c.enableNotified_ = false;
+      c.OnDisable();
+    }
+    if (c.created_) c.OnDestroy();
+  }
+  routines().EndFor(object.id(), true);
+}
+
+void Scene::FlushDestroyed() {
+  // Destroy steps may destroy further objects; repeat until nothing is marked.
+  while (anyDestroyed_) {
+    anyDestroyed_ = false;
+    std::vector<GameObject*> doomed;
+    for (const auto& o : objects_) {
+      if (o->destroyed_) doomed.push_back(o.get());
+    }
+    for (GameObject* o : doomed) Remove(*o);
+    for (GameObject* o : doomed) {
+      GameObject* p = o->parent();
+      if (p != nullptr && !p->destroyed_) std::erase(p->transform_.children_, o);
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  }
+}
+
+void Scene::Unload(Scene& next) {
+  std::vector<std::unique_ptr<GameObject>> keep;
+  for (auto& o : objects_) {
+    if (!o->destroyed_ && o->root()->survives_) {
+      o->scene_ = &next;
+      keep.push_back(std::move(o));
+    }
+  }
+  std::erase(objects_, nullptr);
+  for (auto& o : objects_) {
+    if (!o->destroyed_) Remove(*o);
+  }
+  objects_.clear();
+  for (auto& o : keep) next.objects_.push_back(std::move(o));
+}
+
+}  // namespace nk

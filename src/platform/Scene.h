@@ -1,0 +1,104 @@
+#pragma once
+// A loaded scene: it owns its objects (in creation order) and its templates, and runs the
+// per-object parts of the frame that Engine::RunFrame sequences.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace nk {
+
+class Engine;
+class PhysicsWorld;
+class PointerDispatcher;
+class ViewTracker;
+class RoutineScheduler;
+
+class Scene {
+ public:
+  Scene(Engine& engine, int index);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  int index() const { return index_; }
+  Engine& engine() const { return *engine_; }
+  RoutineScheduler& routines() const;
+  PhysicsWorld& physics() const { return *physics_; }
+  PointerDispatcher& pointer() const { return *pointer_; }
+  ViewTracker& view() const { return *view_; }
+
+  // A live object; under a template parent it becomes part of that template.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // A dormant object tree to copy from: no steps, no physics, not drawn, not found.
+  GameObject& CreateTemplate(std::string name);
+
+  // Copies of a template with its current state; references into the template are remapped.
+  GameObject* Instantiate(const GameObject& tmpl);                        // at its own place
+  GameObject* Instantiate(const GameObject& tmpl, Vec2 position, float rotation);
+  GameObject* Instantiate(const GameObject& tmpl, Vec2 position);         // its own rotation
+  GameObject* InstantiateUnder(const GameObject& tmpl, GameObject& parent);  // local (0, 0)
+
+  // Marks the object and its descendants; they leave at the end of the frame.
+  void Destroy(GameObject* object);
+
+  GameObject* FindWithTag(std::string_view tag) const;
+  // "A/B": a shown object named B whose parent is named A.
+  GameObject* FindPath(std::string_view path) const;
+  GameObject* FindByName(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    for (const auto& o : objects_) {
+      if (!o->activeInHierarchy()) continue;
+      if (T* found = o->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // --- Engine side ---
+  // Objects made between these two calls get their creation steps together at EndBuild, then
+  // every start step runs.
+  void BeginBuild() { building_ = true; }
+  void EndBuild();
+  void RunPendingStarts();
+  void RunPhysicsHooks();
+  void RunFrameSteps();
+  void FlushDestroyed();
+  // Hands the surviving objects over to `next` and removes everything else.
+  void Unload(Scene& next);
+
+  // Called by GameObject when components or the shown state change.
+  void OnAttached(Component& component);
+  void OnActivated(GameObject& object);
+  void OnDeactivated(GameObject& object);
+  void OnEnabledChanged(Component& component);
+
+ private:
+  struct PendingStart {
+    ObjectId object;
+    int index;
+  };
+  void Create(Component& component);
+  void QueueStart(Component& component);
+  void Remove(GameObject& object);
+  GameObject* CloneTree(const GameObject& source, GameObject* parent);
+  GameObject* FinishCopy(GameObject* root);
+
+  Engine* engine_;
+  int index_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> templates_;
+  std::vector<PendingStart> pendingStarts_;
+  std::vector<Component*> pendingCreates_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PointerDispatcher> pointer_;
+  std::unique_ptr<ViewTracker> view_;
+  bool building_ = false;
+  bool copying_ = false;
+  bool anyDestroyed_ = false;
+};
+
+}  // namespace nk

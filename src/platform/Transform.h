@@ -1,0 +1,60 @@
+#pragma once
+// Position, rotation about the screen axis and scale of an object, relative to its parent.
+// World values are derived on read; setting a world value stores the matching local one.
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace nk {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  Vec2 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  Vec2 position() const;
+  void SetPosition(Vec2 world);
+
+  // Angles read back in [0, 360); any value may be set.
+  float localRotation() const { return math::NormalizeDegrees(localRotation_); }
+  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  float rotation() const { return math::NormalizeDegrees(RawWorldRotation()); }
+  void SetRotation(float degrees);
+
+  Vec2 localScale() const { return localScale_; }
+  void SetLocalScale(Vec2 s) { localScale_ = s; }
+  Vec2 lossyScale() const;
+
+  // Unit axes turned by the world rotation (scale plays no part).
+  Vec2 right() const { return math::RightAxis(RawWorldRotation()); }
+  Vec2 up() const { return math::UpAxis(RawWorldRotation()); }
+  // World point of a point given in this transform's local space.
+  Vec2 TransformPoint(Vec2 local) const;
+
+  GameObject* parent() const { return parent_; }
+  // A reparented child goes last among its new siblings. With `keepWorld` the object keeps its
+  // world position, rotation and scale.
+  void SetParent(GameObject* parent, bool keepWorld = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  GameObject* child(int index) const;
+  const std::vector<GameObject*>& children() const { return children_; }
+
+  GameObject& gameObject() const { return *owner_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  float RawWorldRotation() const;
+
+  GameObject* owner_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  Vec2 localPosition_{};
+  float localRotation_ = 0.0f;
+  Vec2 localScale_{1.0f, 1.0f};
+};
+
+}  // namespace nk
