@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+namespace nk {
+namespace {
+
+using testing::EngineFixture;
+using testing::Journal;
+
+class Probe : public Behaviour<Probe> {
+ public:
+  std::string label = "probe";
+  void OnCreate() override { Journal().push_back(label + ".create"); }
+  void OnStart() override { Journal().push_back(label + ".start"); }
+  void OnFrame() override { Journal().push_back(label + ".frame"); }
+  void OnDestroy() override { Journal().push_back(label + ".destroy"); }
+};
+
+// Spawns a copy of a template from its first per-frame step.
+class Spawner : public Behaviour<Spawner> {
+ public:
+  Ref<GameObject> prototype;
+  bool spawned = false;
+  void OnFrame() override {
+    if (spawned) return;
+    spawned = true;
+    GameObject* copy = scene().Instantiate(*prototype);
+    copy->GetComponent<Probe>()->label = "copy";
+  }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Journal().clear(); }
+};
+
+TEST_F(LifecycleTest, SceneObjectsAreAllCreatedBeforeAnyStartAndStartBeforeTheFirstFrame) {
+  EngineFixture f([](Scene& s) {
+    s.CreateObject("a").AddComponent<Probe>().label = "a";
+    s.CreateObject("b").AddComponent<Probe>().label = "b";
+  });
+  f.Frames(1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"a.create", "b.create", "a.start", "b.start", "a.frame", "b.frame"}));
+}
+
+TEST_F(LifecycleTest, ACopyIsCreatedInsideTheCallAndStartsOnTheNextFrameAfterTheCreatorWrote) {
+  EngineFixture f([](Scene& s) {
+    GameObject& tmpl = s.CreateTemplate("proto");
+    tmpl.AddComponent<Probe>().label = "tmpl";
+    s.CreateObject("spawner").AddComponent<Spawner>().prototype = &tmpl;
+  });
+  f.Frames(1);
+  // Created inside Instantiate with the template's label; the creator's write came after.
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"tmpl.create"}));
+  f.Frames(1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"tmpl.create", "copy.start", "copy.frame"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadNone) {
+  Ref<GameObject> handle;
+  Ref<Probe> probe;
+  EngineFixture f([&](Scene& s) {
+    GameObject& o = s.CreateObject("victim");
+    probe = &o.AddComponent<Probe>();
+    handle = &o;
+  });
+  f.scene().Destroy(handle.Get());
+  EXPECT_TRUE(handle);  // still fully usable until the frame ends
+  EXPECT_TRUE(handle->destroyed());
+  f.Frames(1);
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(probe);
+  EXPECT_EQ(Journal().back(), "probe.destroy");
+  f.scene().Destroy(handle.Get());  // destroying twice does no harm
+}
+
+TEST_F(LifecycleTest, ADisabledComponentGetsNoFrameStepAndStartsOnlyOnceEnabled) {
+  Ref<Probe> probe;
+  EngineFixture f([&](Scene& s) {
+    auto& p = s.CreateObject("late").AddComponent<Probe>();
+    p.SetEnabled(false);
+    probe = &p;
+  });
+  f.Frames(2);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"probe.create"}));
+  probe->SetEnabled(true);
+  f.Frames(1);
+  probe->SetEnabled(false);
+  probe->SetEnabled(true);
+  f.Frames(1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"probe.create", "probe.start", "probe.frame", "probe.frame"}));
+}
+
+TEST_F(LifecycleTest, HiddenObjectsAreCreatedWhenFirstShownAndSkipFrames) {
+  Ref<GameObject> child;
+  EngineFixture f([&](Scene& s) {
+    GameObject& parent = s.CreateObject("panel");
+    GameObject& c = s.CreateObject("button", &parent);
+    c.AddComponent<Probe>();
+    parent.SetActive(false);
+    child = &c;
+  });
+  f.Frames(1);
+  EXPECT_TRUE(Journal().empty());
+  EXPECT_FALSE(child->activeInHierarchy());
+  child->parent()->SetActive(true);
+  f.Frames(1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"probe.create", "probe.start", "probe.frame"}));
+}
+
+TEST_F(LifecycleTest, FindWithTagSeesOnlyShownObjectsAndNeverTemplates) {
+  EngineFixture f([](Scene& s) {
+    s.CreateTemplate("t").SetTag("Enemies");
+    GameObject& hidden = s.CreateObject("hidden");
+    hidden.SetTag("Enemies");
+    hidden.SetActive(false);
+    s.CreateObject("shown").SetTag("Enemies");
+  });
+  ASSERT_NE(f.scene().FindWithTag("Enemies"), nullptr);
+  EXPECT_EQ(f.scene().FindWithTag("Enemies")->name(), "shown");
+  EXPECT_EQ(f.scene().FindWithTag("FireFX"), nullptr);
+}
+
+TEST_F(LifecycleTest, SurvivorsKeepTheirComponentsAcrossALoad) {
+  MemoryStore store;
+  Engine engine(store);
+  Ref<Probe> kept;
+  Ref<Probe> dropped;
+  engine.RegisterScene(0, [&](Scene& s) {
+    GameObject& holder = s.CreateObject("holder");
+    kept = &holder.AddComponent<Probe>();
+    holder.DontDestroyOnLoad();
+    dropped = &s.CreateObject("other").AddComponent<Probe>();
+  });
+  engine.RegisterScene(1, [](Scene&) {});
+  engine.LoadScene(0);
+  engine.LoadScene(1);
+  engine.RunFrame(EngineFixture::kFrame);
+  EXPECT_EQ(engine.scene().index(), 1);
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(dropped);
+}
+
+}  // namespace
+}  // namespace nk

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "platform/GameObject.h"
+
+namespace nk {
+namespace {
+
+using testing::EngineFixture;
+
+class Bar : public Behaviour<Bar> {
+ public:
+  float fill = 1.0f;
+};
+
+class Unit : public Behaviour<Unit> {
+ public:
+  Ref<Bar> healthBar;            // a part of the same template: remapped in copies
+  Ref<GameObject> sharedTarget;  // an outside object: kept as it is
+  int hp = 10;
+};
+
+TEST(TemplateTest, CopiesTakeTheTemplatesCurrentStateAndRemapItsOwnParts) {
+  Ref<GameObject> tmplRef;
+  Ref<GameObject> outside;
+  EngineFixture f([&](Scene& s) {
+    GameObject& tmpl = s.CreateTemplate("unit");
+    GameObject& bar = s.CreateObject("bar", &tmpl);
+    bar.transform().SetLocalPosition({0.0f, 0.5f});
+    Unit& u = tmpl.AddComponent<Unit>();
+    u.healthBar = &bar.AddComponent<Bar>();
+    outside = &s.CreateObject("castle");
+    u.sharedTarget = outside;
+    tmplRef = &tmpl;
+  });
+  tmplRef->GetComponent<Unit>()->hp = 42;  // a change to the template shows in later copies
+
+  GameObject* copy = f.scene().Instantiate(*tmplRef, {3.0f, 4.0f}, 90.0f);
+  Unit* unit = copy->GetComponent<Unit>();
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->hp, 42);
+  ASSERT_TRUE(unit->healthBar);
+  EXPECT_EQ(&unit->healthBar->gameObject(), copy->transform().child(0));
+  EXPECT_NE(unit->healthBar.Get(), tmplRef->transform().child(0)->GetComponent<Bar>());
+  EXPECT_EQ(unit->sharedTarget, outside);
+  // The child sits at its local offset, turned with the copy.
+  EXPECT_NEAR(copy->transform().child(0)->transform().position().x, 2.5f, 1e-5f);
+  EXPECT_NEAR(copy->transform().child(0)->transform().position().y, 4.0f, 1e-5f);
+}
+
+TEST(TemplateTest, InstantiateUnderAParentGoesLastAtLocalOrigin) {
+  Ref<GameObject> spawn;
+  Ref<GameObject> tmpl;
+  EngineFixture f([&](Scene& s) {
+    spawn = &s.CreateObject("spawn");
+    spawn->transform().SetPosition({-19.5f, 0.5f});
+    s.CreateObject("earlier", spawn.Get());
+    tmpl = &s.CreateTemplate("zombie");
+    tmpl->transform().SetPosition({100.0f, 100.0f});
+  });
+  GameObject* z = f.scene().InstantiateUnder(*tmpl, *spawn);
+  EXPECT_EQ(spawn->transform().child(1), z);
+  EXPECT_EQ(z->transform().position(), (Vec2{-19.5f, 0.5f}));
+}
+
+TEST(TransformTest, RotationReadsBackNormalisedAndAxesFollowIt) {
+  EngineFixture f;
+  GameObject& o = f.scene().CreateObject("o");
+  o.transform().SetRotation(-0.001f);
+  EXPECT_NEAR(o.transform().rotation(), 359.999f, 1e-3f);
+  o.transform().SetRotation(90.0f);
+  EXPECT_NEAR(o.transform().right().x, 0.0f, 1e-6f);
+  EXPECT_NEAR(o.transform().right().y, 1.0f, 1e-6f);
+  EXPECT_NEAR(o.transform().up().x, -1.0f, 1e-6f);
+}
+
+TEST(TransformTest, ReparentingKeepsTheWorldPlacement) {
+  EngineFixture f;
+  GameObject& parent = f.scene().CreateObject("parent");
+  parent.transform().SetPosition({10.0f, 0.0f});
+  parent.transform().SetRotation(90.0f);
+  parent.transform().SetLocalScale({2.0f, 2.0f});
+  GameObject& child = f.scene().CreateObject("child");
+  child.transform().SetPosition({10.0f, 4.0f});
+  child.transform().SetParent(&parent);
+  EXPECT_NEAR(child.transform().position().x, 10.0f, 1e-5f);
+  EXPECT_NEAR(child.transform().position().y, 4.0f, 1e-5f);
+  EXPECT_NEAR(child.transform().rotation(), 0.0f, 1e-4f);
+  EXPECT_NEAR(child.transform().lossyScale().x, 1.0f, 1e-6f);
+  EXPECT_NEAR(child.transform().localPosition().x, 2.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace nk
