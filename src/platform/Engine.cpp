@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -23,6 +24,7 @@ Engine::Engine(KeyValueStore& store) : store_(&store) {
   current_ = this;
   Time::Reset();
   Input::Reset();
+  Audio::Reset();
 }
 
 Engine::~Engine() {

@@ -39,6 +39,11 @@ Input::Pointer& Input::PointerFor(int id) {
 
 void Input::Apply(const Event& e) {
   State& s = state();
+  const bool pointerEvent = e.kind == Event::Kind::Down || e.kind == Event::Kind::Move || e.kind == Event::Kind::Up;
+  if (pointerEvent && e.id == 0) {
+    s.mouseSeen = true;
+    s.mousePosition = e.position;
+  }
   switch (e.kind) {
     case Event::Kind::Down: {
       Pointer& p = PointerFor(e.id);
@@ -110,6 +115,7 @@ void Input::BuildSnapshot() {
     t.id = p->id;
     t.position = p->position;
     t.deltaPosition = p->position - p->framePosition;
+    t.lifted = p->endedThisFrame;
     if (p->beganThisFrame) {
       t.phase = TouchPhase::Began;
     } else if (p->endedThisFrame) {

@@ -16,6 +16,8 @@ struct Touch {
   TouchPhase phase = TouchPhase::Stationary;
   Vec2 position{};       // screen pixels, origin bottom-left
   Vec2 deltaPosition{};  // movement since the last frame
+  // Went up in this frame: phase Ended, or Began for a tap pressed and lifted inside one frame.
+  bool lifted = false;
 };
 
 namespace keys {
@@ -43,6 +45,12 @@ class Input {
   static bool GetKey(int key);
   // Wheel notches this frame, positive when turned forward.
   static float scroll() { return state().scroll; }
+  // The mouse (pointer 0) has reported at least once; it then hovers at mouseHoverPosition()
+  // between presses. A phone never has one.
+  static bool mousePresent() { return state().mouseSeen; }
+  static Vec2 mouseHoverPosition() { return state().mousePosition; }
+  // Any pointer has reported since the reset (before that the pointer position means nothing).
+  static bool pointerSeen() { return state().nextOrder > 1 || state().mouseSeen; }
 
   // --- Backend side ---
   static void PointerDown(int id, Vec2 position);
@@ -83,6 +91,8 @@ class Input {
     bool buttonHeld = false;
     bool buttonUp = false;
     uint64_t nextOrder = 1;
+    bool mouseSeen = false;
+    Vec2 mousePosition{};
   };
   static State& state();
   static Pointer& PointerFor(int id);

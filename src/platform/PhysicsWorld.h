@@ -1,15 +1,96 @@
 #pragma once
-// One 2D physics world per scene (filled in by the physics layer).
+// One 2D physics world per scene: top-down (no gravity), stepped by the frame loop at the fixed step.
+// Bodies come from Rigidbody2D and Collider2D components; contacts are collected during the world
+// step and handed to the objects' components after it, so a contact hook may create, hide or destroy
+// anything. Box2D stays behind this header.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/Math.h"
+
+class b2World;
+class b2Body;
+
 namespace nk {
+
 class Scene;
+class GameObject;
+class Collider2D;
+class Rigidbody2D;
+class ContactTracker;
+
 class PhysicsWorld {
  public:
-  explicit PhysicsWorld(Scene& scene) : scene_(&scene) {}
-  void PullTransforms() {}
-  void Advance(float) {}
-  void DispatchContacts() {}
+  static constexpr int kLayerCount = 16;
+
+  explicit PhysicsWorld(Scene& scene);
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld();
+
+  // --- Scene settings ---
+  // The collision matrix over object layers 0..15. Every pair collides until told otherwise. Only
+  // solid response and contact reports are filtered; queries see every layer.
+  void SetLayersCollide(int a, int b, bool collide);
+  bool LayersCollide(int a, int b) const;
+
+  // --- Queries (exact shapes; objects marked for destruction are left out) ---
+  // Colliders whose shape overlaps the circle, sensors included, in collider creation order. A shape
+  // that only touches the rim does not count.
+  std::vector<Collider2D*> OverlapCircle(Vec2 centre, float radius) const;
+  // The same, into `out` (cleared first), for callers that keep one vector.
+  void OverlapCircle(Vec2 centre, float radius, std::vector<Collider2D*>& out) const;
+  // The pointer-sensitive collider containing `world` (border included): the highest pointerOrder
+  // wins, then the latest created. nullptr when none.
+  Collider2D* PointerColliderAt(Vec2 world) const;
+
+  // --- Frame loop (Engine::RunFrame) ---
+  // Every Rigidbody2D body takes its object's world position and rotation.
+  void PullTransforms();
+  // The world step; moving bodies then write their positions back to their objects.
+  void Advance(float dt);
+  // Contact begin, then persist for every touching pair, then end, to every component of both objects.
+  void DispatchContacts();
+
+  // --- Scene side ---
+  // The scene is going away: bodies leave without contact reports.
+  void BeginUnload();
 
  private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+
+  // Component side: entering and leaving physics. Leave* reports the contact ends it causes.
+  void Enter(Collider2D& collider);
+  void Leave(Collider2D& collider);
+  void Enter(Rigidbody2D& body);
+  void Leave(Rigidbody2D& body);
+  // Rebuilds a collider's fixture after a shape or sensor change.
+  void Refresh(Collider2D& collider);
+  void ApplyBodyType(Rigidbody2D& body);
+
+  void Attach(Collider2D& collider);
+  void Detach(Collider2D& collider);
+  // Moves the colliders of `object` that are in physics onto the body they now belong to.
+  void Reattach(GameObject& object);
+  b2Body* CreateBody(const GameObject& object, int type) const;
+  uint16_t CategoryOf(const GameObject& object) const;
+  void DetachDestroyed();
+  void WriteBack(Rigidbody2D& body);
+  void ReportEnds();
+
   Scene* scene_;
+  std::unique_ptr<ContactTracker> contacts_;  // outlives world_, which reports into it
+  std::unique_ptr<b2World> world_;
+  std::vector<Collider2D*> colliders_;        // in physics, any order (each knows its slot)
+  std::vector<Rigidbody2D*> bodies_;          // in physics, any order (each knows its slot)
+  std::vector<Collider2D*> doomed_;           // scratch for DetachDestroyed
+  mutable std::vector<Collider2D*> candidates_;  // scratch for PointerColliderAt, run every frame
+  std::array<uint16_t, kLayerCount> masks_;
+  uint64_t nextSequence_ = 0;
+  bool unloading_ = false;
 };
+
 }  // namespace nk

@@ -41,6 +41,7 @@ Scene::Scene(Engine& engine, int index)
       view_(std::make_unique<ViewTracker>(*this)) {}
 
 Scene::~Scene() {
+  physics_->BeginUnload();
   for (auto& o : objects_) {
     if (!o->destroyed_) Remove(*o);
   }
@@ -308,6 +309,7 @@ void Scene::Unload(Scene& next) {
     }
   }
   std::erase(objects_, nullptr);
+  physics_->BeginUnload();
   for (auto& o : objects_) {
     if (!o->destroyed_) Remove(*o);
   }

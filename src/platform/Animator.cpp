@@ -1,0 +1,130 @@
+#include "platform/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+
+namespace nk {
+
+namespace {
+
+// Names seen by StringToHash, so the request history can show names for ids.
+std::unordered_map<int, std::string>& HashNames() {
+  static std::unordered_map<int, std::string> names;
+  return names;
+}
+
+const std::string& EmptyText() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+std::string AnimatorRequest::name() const {
+  const auto& names = HashNames();
+  const auto found = names.find(id);
+  return found != names.end() ? found->second : "#" + std::to_string(id);
+}
+
+int Animator::StringToHash(std::string_view name) {
+  uint32_t hash = 2166136261u;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  const int id = static_cast<int>(hash);
+  auto& names = HashNames();
+  if (!names.contains(id)) names.emplace(id, std::string(name));
+  return id;
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  controller_ = std::move(controller);
+  pendingTriggers_.clear();
+  state_ = -1;
+  if (controller_ != nullptr && !controller_->states().empty()) Enter(0);
+}
+
+void Animator::SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+
+void Animator::SetTrigger(int id) {
+  const bool dropped = !isActiveAndEnabled();
+  Record(AnimatorRequest::Kind::Trigger, id, dropped);
+  if (dropped) return;
+  for (const int pending : pendingTriggers_) {
+    if (pending == id) return;
+  }
+  pendingTriggers_.push_back(id);
+}
+
+void Animator::Play(std::string_view stateName) {
+  Record(AnimatorRequest::Kind::Play, StringToHash(stateName), false);
+  const int state = controller_ != nullptr ? controller_->FindState(stateName) : -1;
+  if (state < 0) {
+    Log::Warn("animator on '{}' has no state '{}'", gameObject().name(), stateName);
+    return;
+  }
+  Enter(state);
+}
+
+const std::string& Animator::currentState() const {
+  return state_ >= 0 ? controller_->states()[static_cast<size_t>(state_)].name : EmptyText();
+}
+
+const std::string& Animator::currentSprite() const {
+  if (state_ < 0) return EmptyText();
+  const auto& sprites = controller_->states()[static_cast<size_t>(state_)].sprites;
+  return sprites.empty() ? EmptyText() : sprites[static_cast<size_t>(frame_)];
+}
+
+void Animator::OnFrame() {
+  if (state_ < 0) {
+    pendingTriggers_.clear();
+    return;
+  }
+  const int next = controller_->NextState(state_, pendingTriggers_);
+  pendingTriggers_.clear();
+  if (next >= 0) Enter(next);
+  if (enteredFrame_ != Time::frameCount()) Advance(Time::deltaTime());
+  ShowSprite();
+}
+
+void Animator::Record(AnimatorRequest::Kind kind, int id, bool dropped) {
+  // Bounded, so an animator triggered on every physics step keeps a flat footprint.
+  if (requests_.size() == kHistory) requests_.erase(requests_.begin());
+  requests_.push_back({kind, id, dropped});
+}
+
+void Animator::Enter(int state) {
+  state_ = state;
+  frame_ = 0;
+  elapsed_ = 0.0f;
+  enteredFrame_ = Time::frameCount();
+  ShowSprite();
+}
+
+void Animator::Advance(float seconds) {
+  const AnimationState& state = controller_->states()[static_cast<size_t>(state_)];
+  const int count = static_cast<int>(state.sprites.size());
+  if (count == 0 || state.framesPerSecond <= 0.0f) return;  // a still state
+  elapsed_ += seconds;
+  const float length = static_cast<float>(count) / state.framesPerSecond;
+  elapsed_ = state.loop ? std::fmod(elapsed_, length) : std::min(elapsed_, length);
+  frame_ = std::min(static_cast<int>(elapsed_ * state.framesPerSecond), count - 1);
+}
+
+// While enabled the animator owns the picture; once disabled, whatever the game shows stays.
+void Animator::ShowSprite() {
+  const std::string& sprite = currentSprite();
+  if (sprite.empty()) return;
+  auto* renderer = GetComponent<SpriteRenderer>();
+  if (renderer != nullptr && renderer->sprite != sprite) renderer->sprite = sprite;
+}
+
+}  // namespace nk

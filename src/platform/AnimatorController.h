@@ -1,0 +1,60 @@
+#pragma once
+// An animator's content: states that show a sequence of sprites, and transitions fired by
+// triggers. Built in code or read from a template's JSON; shared, unchanged, by every animator
+// that uses it.
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nk {
+
+struct AnimationState {
+  std::string name;
+  std::vector<std::string> sprites;  // sprite ids, shown in order
+  float framesPerSecond = 12.0f;
+  bool loop = true;  // a one-shot state holds its last sprite
+};
+
+struct AnimatorTransition {
+  std::string from;  // empty: from any state
+  std::string trigger;
+  std::string to;
+};
+
+class AnimatorController {
+ public:
+  // The first state added is the one an animator starts in.
+  AnimatorController& AddState(AnimationState state);
+  // A transition from any state never re-enters the state it would leave.
+  AnimatorController& AddTransition(std::string from, std::string trigger, std::string to);
+  AnimatorController& AddAnyStateTransition(std::string trigger, std::string to);
+
+  // {"states": [{"name", "sprites", "fps", "loop"}...], "transitions": [{"from", "trigger", "to"}...]};
+  // a "from" left out means any state. Bad content is logged with `source` and gives nullopt.
+  static std::optional<AnimatorController> FromJson(const nlohmann::json& data, std::string_view source);
+
+  const std::vector<AnimationState>& states() const { return states_; }
+  const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
+  // The state's index, or -1.
+  int FindState(std::string_view name) const;
+  // The state a pending trigger leads to from state `current`, or -1. Transitions are tried in
+  // the order they were added.
+  int NextState(int current, const std::vector<int>& pendingTriggers) const;
+
+ private:
+  struct ResolvedTransition {
+    int from;  // -1: any state
+    int triggerId;
+    int to;  // -1: names a state that does not exist
+  };
+  void Resolve();
+
+  std::vector<AnimationState> states_;
+  std::vector<AnimatorTransition> transitions_;
+  std::vector<ResolvedTransition> resolved_;
+};
+
+}  // namespace nk

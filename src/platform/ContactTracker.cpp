@@ -1,0 +1,98 @@
+#include "platform/ContactTracker.h"
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+
+namespace nk {
+
+namespace {
+
+ObjectId OwnerOf(b2Fixture* fixture) {
+  return reinterpret_cast<const Collider2D*>(fixture->GetUserData().pointer)->gameObject().id();
+}
+
+// Game code only runs for objects that exist and are not on their way out.
+bool Alive(const GameObject* object) { return object != nullptr && !object->destroyed(); }
+
+}  // namespace
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+  pairs_.push_back({contact, OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB()), true, true, false, false});
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+  const auto pair = std::find_if(pairs_.begin(), pairs_.end(),
+                                 [contact](const Pair& p) { return p.touching && p.contact == contact; });
+  if (pair == pairs_.end()) return;
+  pair->touching = false;
+  if (!silenced_) ended_.push_back(static_cast<size_t>(pair - pairs_.begin()));
+}
+
+void ContactTracker::DeliverBeginsAndPersists() {
+  if (silenced_) return;
+  holding_ = true;
+  // The list never grows here (contacts only begin inside a world step), so references hold; a
+  // callback may end any pair, which only clears its touching flag.
+  for (Pair& p : pairs_) {
+    if (!p.fresh) continue;
+    p.fresh = false;
+    // A side is skipped when a callback on the other side already ended the pair. An end caused
+    // inside a call waits for DeliverEnds, which reads the flag set here.
+    if (p.touching) p.beganA = Notify(p.a, p.b, Kind::Begin);
+    if (p.touching) p.beganB = Notify(p.b, p.a, Kind::Begin);
+  }
+  for (const Pair& p : pairs_) {
+    if (p.touching && p.beganA) Notify(p.a, p.b, Kind::Persist);
+    if (p.touching && p.beganB) Notify(p.b, p.a, Kind::Persist);
+  }
+  holding_ = false;
+}
+
+bool ContactTracker::DeliverEnds() {
+  if (holding_ || silenced_) return false;
+  holding_ = true;
+  bool any = false;
+  // The list may grow while it is walked: an end callback can take another collider out.
+  for (size_t i = 0; i < ended_.size(); ++i) {
+    // Read now, not when the pair ended: that may have happened inside one side's begin.
+    const Pair p = pairs_[ended_[i]];
+    if (p.beganA) Notify(p.a, p.b, Kind::End);
+    if (p.beganB) Notify(p.b, p.a, Kind::End);
+    any = any || p.beganA || p.beganB;
+  }
+  ended_.clear();
+  std::erase_if(pairs_, [](const Pair& p) { return !p.touching; });
+  holding_ = false;
+  return any;
+}
+
+void ContactTracker::Silence() {
+  silenced_ = true;
+  ended_.clear();
+}
+
+bool ContactTracker::Notify(ObjectId target, ObjectId other, Kind kind) {
+  GameObject* self = HandleTable::Resolve(target);
+  GameObject* partner = HandleTable::Resolve(other);
+  // Objects are only removed at the end of the frame, so both stay in memory through this call; but
+  // any callback may mark either for destruction, so that is checked before every component. An end
+  // still reaches the partner of an object on its way out; begin and persist need both alive.
+  for (int i = 0;; ++i) {
+    if (!Alive(self) || partner == nullptr) return i > 0;
+    if (kind != Kind::End && partner->destroyed()) return i > 0;
+    Component* c = self->componentAt(i);
+    if (c == nullptr) return true;
+    switch (kind) {
+      case Kind::Begin: c->OnContactBegin(*partner); break;
+      case Kind::Persist: c->OnContactPersist(*partner); break;
+      case Kind::End: c->OnContactEnd(*partner); break;
+    }
+  }
+}
+
+}  // namespace nk

@@ -1,0 +1,56 @@
+#pragma once
+// The physics world's contact bookkeeping (private to the physics layer). Box2D reports contact
+// begin and end into it while the world steps or while a fixture leaves; it keeps every touching
+// pair in the order the pairs began and hands begin, persist and end to the objects' components
+// once it is safe to run game code.
+#include <box2d/b2_world_callbacks.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Handle.h"
+
+namespace nk {
+
+class GameObject;
+
+class ContactTracker final : public b2ContactListener {
+ public:
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+
+  // After a world step: begin for the pairs that started touching, then persist for every touching
+  // pair (those included). Ends wait for DeliverEnds.
+  void DeliverBeginsAndPersists();
+  // Delivers the ends collected so far, and those the callbacks cause meanwhile. Does nothing while
+  // another delivery runs (that one picks them up). True when anything was delivered.
+  bool DeliverEnds();
+  // From now on nothing is reported (the scene is unloading).
+  void Silence();
+
+ private:
+  enum class Kind { Begin, Persist, End };
+  struct Pair {
+    b2Contact* contact;
+    ObjectId a;
+    ObjectId b;
+    bool fresh;     // began in the last step, begin not yet delivered
+    bool touching;
+    // Which side got its begin, and so is owed persist and end. A side misses its begin when a
+    // callback destroys either object first.
+    bool beganA;
+    bool beganB;
+  };
+
+  // True when the target was alive to hear it.
+  bool Notify(ObjectId target, ObjectId other, Kind kind);
+
+  // In the order they began. Entries that stopped touching stay until their ends are out, so the
+  // indexes in ended_ hold.
+  std::vector<Pair> pairs_;
+  std::vector<size_t> ended_;
+  bool holding_ = false;
+  bool silenced_ = false;
+};
+
+}  // namespace nk

@@ -1,0 +1,337 @@
+#include "platform/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "platform/Collider2D.h"
+#include "platform/ContactTracker.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Scene.h"
+
+namespace nk {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr uint16_t kAllLayers = 0xFFFF;
+// A body is re-placed only when its object moved further than this (units, degrees). It absorbs the
+// rounding of a position written back through a parent's transform.
+constexpr float kMoveTolerance = 1e-4f;
+constexpr float kTurnTolerance = 1e-3f;
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
+
+bool Moved(Vec2 a, Vec2 b) { return (a - b).SqrLength() > kMoveTolerance * kMoveTolerance; }
+
+bool Turned(float a, float b) {
+  const float d = std::fabs(a - b);
+  return std::min(d, 360.0f - d) > kTurnTolerance;
+}
+
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
+
+// Collects the live colliders whose fat bounds meet a box; the caller tests exact shapes.
+class CandidateQuery final : public b2QueryCallback {
+ public:
+  explicit CandidateQuery(std::vector<Collider2D*>& out) : out_(&out) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (!c->gameObject().destroyed()) out_->push_back(c);
+    return true;
+  }
+
+ private:
+  std::vector<Collider2D*>* out_;
+};
+
+b2AABB Bounds(Vec2 centre, float halfExtent) {
+  b2AABB box;
+  box.lowerBound = ToB2(centre - Vec2{halfExtent, halfExtent});
+  box.upperBound = ToB2(centre + Vec2{halfExtent, halfExtent});
+  return box;
+}
+
+b2BodyType ToB2(BodyType type) {
+  switch (type) {
+    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: break;
+  }
+  return b2_staticBody;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(&scene), contacts_(std::make_unique<ContactTracker>()), world_(std::make_unique<b2World>(b2Vec2{0, 0})) {
+  masks_.fill(kAllLayers);
+  world_->SetContactListener(contacts_.get());
+  // Persist is owed on every step while touching, so nothing may fall asleep; shots are short and
+  // movers slow, so the cheaper discrete step is enough.
+  world_->SetAllowSleeping(false);
+  world_->SetContinuousPhysics(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components that outlive the world (objects kept across a scene load) forget their bodies; the
+  // world frees the Box2D side itself, without reports.
+  contacts_->Silence();
+  for (Collider2D* c : colliders_) {
+    c->world_ = nullptr;
+    c->fixture_ = nullptr;
+    c->ownBody_ = nullptr;
+  }
+  for (Rigidbody2D* r : bodies_) {
+    r->world_ = nullptr;
+    r->body_ = nullptr;
+  }
+}
+
+// --- Scene settings ---
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+  if (!ValidLayer(a) || !ValidLayer(b)) {
+    Log::Error("physics layers are 0..{}, not {} and {}", kLayerCount - 1, a, b);
+    return;
+  }
+  const auto bitA = static_cast<uint16_t>(1u << a);
+  const auto bitB = static_cast<uint16_t>(1u << b);
+  masks_[a] = collide ? (masks_[a] | bitB) : (masks_[a] & ~bitB);
+  masks_[b] = collide ? (masks_[b] | bitA) : (masks_[b] & ~bitA);
+  for (Collider2D* c : colliders_) {
+    b2Filter filter = c->fixture_->GetFilterData();
+    filter.maskBits = masks_[std::countr_zero(filter.categoryBits)];
+    c->fixture_->SetFilterData(filter);
+  }
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+  return ValidLayer(a) && ValidLayer(b) && (masks_[a] & (1u << b)) != 0;
+}
+
+uint16_t PhysicsWorld::CategoryOf(const GameObject& object) const {
+  if (ValidLayer(object.layer())) return static_cast<uint16_t>(1u << object.layer());
+  Log::Error("object {} has physics layer {}; using 0", object.name(), object.layer());
+  return 1;
+}
+
+// --- Queries ---
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius) const {
+  std::vector<Collider2D*> found;
+  OverlapCircle(centre, radius, found);
+  return found;
+}
+
+void PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::vector<Collider2D*>& out) const {
+  out.clear();
+  if (!(radius > 0.0f)) return;
+  CandidateQuery query(out);
+  world_->QueryAABB(&query, Bounds(centre, radius));
+  std::erase_if(out, [&](const Collider2D* c) { return !c->OverlapsCircle(centre, radius); });
+  std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->sequence_ < b->sequence_; });
+}
+
+Collider2D* PhysicsWorld::PointerColliderAt(Vec2 world) const {
+  candidates_.clear();
+  CandidateQuery query(candidates_);
+  world_->QueryAABB(&query, Bounds(world, 0.0f));
+  Collider2D* best = nullptr;
+  for (Collider2D* c : candidates_) {
+    if (!c->pointerSensitive || !c->ContainsPoint(world)) continue;
+    const bool better = best == nullptr || c->pointerOrder > best->pointerOrder ||
+                        (c->pointerOrder == best->pointerOrder && c->sequence_ > best->sequence_);
+    if (better) best = c;
+  }
+  return best;
+}
+
+// --- Frame loop ---
+
+void PhysicsWorld::PullTransforms() {
+  for (Rigidbody2D* r : bodies_) {
+    const Transform& t = r->transform();
+    const Vec2 position = t.position();
+    const float rotation = t.rotation();
+    if (!Moved(position, FromB2(r->body_->GetPosition())) && !Turned(rotation, r->syncedRotation_)) continue;
+    r->body_->SetTransform(ToB2(position), rotation * math::kDeg2Rad);
+    r->syncedRotation_ = rotation;
+  }
+}
+
+void PhysicsWorld::Advance(float dt) {
+  if (unloading_) return;
+  // Where each moving body stood, so only bodies the step moved write back.
+  for (Rigidbody2D* r : bodies_) r->pulled_ = FromB2(r->body_->GetPosition());
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  for (Rigidbody2D* r : bodies_) {
+    if (r->type_ != BodyType::Static) WriteBack(*r);
+  }
+}
+
+void PhysicsWorld::WriteBack(Rigidbody2D& r) {
+  const Vec2 position = FromB2(r.body_->GetPosition());
+  if (position != r.pulled_) r.transform().SetPosition(position);
+  if (r.body_->GetAngularVelocity() != 0.0f) {
+    r.transform().SetRotation(r.body_->GetAngle() * math::kRad2Deg);
+    r.syncedRotation_ = r.transform().rotation();
+  }
+}
+
+void PhysicsWorld::DispatchContacts() {
+  contacts_->DeliverBeginsAndPersists();
+  // Objects destroyed by the callbacks leave physics now; their partners get their ends, whose
+  // callbacks may destroy more.
+  do {
+    DetachDestroyed();
+  } while (contacts_->DeliverEnds());
+}
+
+void PhysicsWorld::DetachDestroyed() {
+  doomed_.clear();
+  for (Collider2D* c : colliders_) {
+    if (c->gameObject().destroyed()) doomed_.push_back(c);
+  }
+  for (Collider2D* c : doomed_) Detach(*c);
+}
+
+void PhysicsWorld::BeginUnload() {
+  unloading_ = true;
+  contacts_->Silence();
+}
+
+// --- Entering and leaving ---
+
+void PhysicsWorld::Enter(Collider2D& collider) {
+  if (collider.inPhysics() || unloading_ || collider.gameObject().destroyed()) return;
+  Attach(collider);
+}
+
+void PhysicsWorld::Leave(Collider2D& collider) {
+  if (!collider.inPhysics()) return;
+  Detach(collider);
+  ReportEnds();
+}
+
+void PhysicsWorld::Refresh(Collider2D& collider) {
+  if (!collider.inPhysics()) return;
+  Detach(collider);
+  Attach(collider);
+  ReportEnds();
+}
+
+void PhysicsWorld::Attach(Collider2D& collider) {
+  GameObject& object = collider.gameObject();
+  const Rigidbody2D* rigidbody = object.GetComponent<Rigidbody2D>();
+  b2Body* body = rigidbody != nullptr ? rigidbody->body_ : nullptr;
+  if (body == nullptr) {
+    body = CreateBody(object, b2_staticBody);
+    collider.ownBody_ = body;
+  }
+  const uint16_t category = CategoryOf(object);
+  collider.fixture_ = collider.CreateFixture(*body, category, masks_[std::countr_zero(category)]);
+  collider.world_ = this;
+  if (collider.sequence_ == 0) collider.sequence_ = ++nextSequence_;
+  collider.slot_ = colliders_.size();
+  colliders_.push_back(&collider);
+  if (collider.ownBody_ == nullptr) object.GetComponent<Rigidbody2D>()->ApplyMass();
+}
+
+void PhysicsWorld::Detach(Collider2D& collider) {
+  if (collider.ownBody_ != nullptr) {
+    world_->DestroyBody(collider.ownBody_);
+  } else {
+    collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
+    if (Rigidbody2D* r = collider.GetComponent<Rigidbody2D>()) r->ApplyMass();
+  }
+  collider.fixture_ = nullptr;
+  collider.ownBody_ = nullptr;
+  collider.world_ = nullptr;
+  Collider2D* last = colliders_.back();
+  colliders_[collider.slot_] = last;
+  last->slot_ = collider.slot_;
+  colliders_.pop_back();
+}
+
+void PhysicsWorld::Enter(Rigidbody2D& body) {
+  if (body.inPhysics() || unloading_ || body.gameObject().destroyed()) return;
+  body.body_ = CreateBody(body.gameObject(), ToB2(body.type_));
+  body.syncedRotation_ = body.transform().rotation();
+  body.world_ = this;
+  body.slot_ = bodies_.size();
+  bodies_.push_back(&body);
+  body.ApplyMass();
+  body.ApplyVelocities();
+  Reattach(body.gameObject());
+}
+
+void PhysicsWorld::Leave(Rigidbody2D& body) {
+  if (!body.inPhysics()) return;
+  body.velocity_ = FromB2(body.body_->GetLinearVelocity());
+  body.angularVelocity_ = body.body_->GetAngularVelocity() * math::kRad2Deg;
+  // Its colliders go back to being scenery, unless their object is leaving with them.
+  GameObject& object = body.gameObject();
+  for (const auto& component : object.components()) {
+    auto* c = dynamic_cast<Collider2D*>(component.get());
+    if (c != nullptr && c->inPhysics() && c->ownBody_ == nullptr) Detach(*c);
+  }
+  world_->DestroyBody(body.body_);
+  body.body_ = nullptr;
+  body.world_ = nullptr;
+  Rigidbody2D* last = bodies_.back();
+  bodies_[body.slot_] = last;
+  last->slot_ = body.slot_;
+  bodies_.pop_back();
+  if (!unloading_ && !object.destroyed()) {
+    for (const auto& component : object.components()) {
+      auto* c = dynamic_cast<Collider2D*>(component.get());
+      if (c != nullptr && c->isActiveAndEnabled() && !c->inPhysics()) Attach(*c);
+    }
+  }
+  ReportEnds();
+}
+
+void PhysicsWorld::Reattach(GameObject& object) {
+  for (const auto& component : object.components()) {
+    auto* c = dynamic_cast<Collider2D*>(component.get());
+    if (c == nullptr || !c->inPhysics()) continue;
+    Detach(*c);
+    Attach(*c);
+  }
+  ReportEnds();
+}
+
+void PhysicsWorld::ApplyBodyType(Rigidbody2D& body) {
+  if (!body.inPhysics()) return;
+  // Box2D drops the body's contacts on a type change; they begin again at the next step.
+  body.body_->SetType(ToB2(body.type_));
+  body.ApplyMass();
+  ReportEnds();
+}
+
+b2Body* PhysicsWorld::CreateBody(const GameObject& object, int type) const {
+  b2BodyDef def;
+  def.type = static_cast<b2BodyType>(type);
+  def.position = ToB2(object.transform().position());
+  def.angle = object.transform().rotation() * math::kDeg2Rad;
+  def.fixedRotation = true;
+  def.allowSleep = false;
+  return world_->CreateBody(&def);
+}
+
+void PhysicsWorld::ReportEnds() {
+  if (!unloading_) contacts_->DeliverEnds();
+}
+
+}  // namespace nk

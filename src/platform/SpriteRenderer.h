@@ -1,0 +1,51 @@
+#pragma once
+// A sprite of the art atlas drawn on the map at its object's transform.
+// - `sprite`: the atlas id ("building.LUMBER.3"); empty draws nothing.
+// - `size`: the drawn rectangle in world units before the object's scale. Scenes take it from
+//   the atlas (a sprite's pixel size over the atlas's pixels per unit), so the renderer never
+//   guesses.
+// - `pivot`: the point of the rectangle (fractions of `size`, origin bottom-left, y up) that sits
+//   on the object's position and that rotation turns about.
+// - The object's world rotation turns the sprite; a negative world scale on an axis mirrors it
+//   (WorldCorners() then comes out mirrored, so mapping the texture's corners onto them draws
+//   the mirror image).
+// - Draw order: by `sortingOrder`, ties in the order the renderers were shown; every sprite
+//   draws after the tile map's cached layer and before the canvases.
+// - `reportsLeftView`: once the drawing has been in the main camera's view and later lies wholly
+//   outside it at the end of a frame, its object's components get OnLeftView (projectiles).
+#include <array>
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace nk {
+
+class SpriteRenderer : public Behaviour<SpriteRenderer> {
+ public:
+  std::string sprite;
+  Color color = Color::White();
+  int sortingOrder = 0;
+  Vec2 size{1.0f, 1.0f};
+  Vec2 pivot{0.5f, 0.5f};
+  bool reportsLeftView = false;
+
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(std::string id, Vec2 worldSize = {1.0f, 1.0f}) : sprite(std::move(id)), size(worldSize) {}
+  // A copy starts unseen: it has its own history in the view.
+  SpriteRenderer(const SpriteRenderer& other);
+
+  // Corners in sprite order: bottom-left, top-left, top-right, bottom-right of the image.
+  std::array<Vec2, 4> WorldCorners() const;
+  Rect WorldBounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class ViewTracker;
+  bool seenInView_ = false;
+};
+
+}  // namespace nk

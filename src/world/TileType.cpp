@@ -1,0 +1,33 @@
+#include "world/TileType.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace nk {
+
+std::string_view ToString(TileType type) {
+  switch (type) {
+    case TileType::GRASS: return "GRASS";
+    case TileType::ICE: return "ICE";
+    case TileType::ICE_MOUNTAIN: return "ICE_MOUNTAIN";
+    case TileType::DRY: return "DRY";
+    case TileType::DRY2: return "DRY2";
+    case TileType::WATER: return "WATER";
+    case TileType::WATER_PLANT: return "WATER_PLANT";
+  }
+  return "GRASS";
+}
+
+std::optional<TileType> ParseTileType(std::string_view name) {
+  auto upper = [](unsigned char c) { return std::toupper(c); };
+  for (TileType type : kTileTypes) {
+    if (std::ranges::equal(name, ToString(type), {}, upper, upper)) return type;
+  }
+  return std::nullopt;
+}
+
+bool AllowsBuilding(TileType type) {
+  return type != TileType::ICE_MOUNTAIN && type != TileType::WATER && type != TileType::WATER_PLANT;
+}
+
+}  // namespace nk

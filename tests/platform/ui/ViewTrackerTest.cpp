@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+
+namespace nk {
+namespace {
+
+using testing::UiFixture;
+
+// A projectile-like mover that counts how often it was told it left the view.
+class Shot : public Behaviour<Shot> {
+ public:
+  Vec2 velocity{};
+  int leftView = 0;
+  void OnFrame() override { transform().SetPosition(transform().position() + velocity * Time::deltaTime()); }
+  void OnLeftView() override { leftView += 1; }
+};
+
+Shot& MakeShot(Scene& s, Vec2 at, Vec2 velocity, bool reports = true) {
+  GameObject& o = s.CreateObject("shot");
+  o.transform().SetPosition(at);
+  o.AddComponent<SpriteRenderer>("projectile.arrow", Vec2{0.5f, 0.5f}).reportsLeftView = reports;
+  Shot& shot = o.AddComponent<Shot>();
+  shot.velocity = velocity;
+  return shot;
+}
+
+// The view is x in [-8.89, 8.89], y in [-5, 5] at the default 1280×720 and size 5.
+TEST(ViewTracker, ABodyLeavingTheViewReportsOnce) {
+  UiFixture f;
+  Shot& shot = MakeShot(f.scene(), {8.0f, 0.0f}, {60.0f, 0.0f});  // one unit a frame
+  f.Frames(1);
+  EXPECT_EQ(shot.leftView, 0) << "still overlapping the edge";
+  f.Frames(1);
+  EXPECT_EQ(shot.leftView, 1);
+  f.Frames(30);
+  EXPECT_EQ(shot.leftView, 1) << "stays outside: no repeat";
+}
+
+TEST(ViewTracker, NeverVisibleHiddenAndUnflaggedDrawingsGetNothing) {
+  UiFixture f;
+  Shot& offscreen = MakeShot(f.scene(), {-30.0f, 0.0f}, {-60.0f, 0.0f});
+  Shot& quiet = MakeShot(f.scene(), {0.0f, 0.0f}, {0.0f, 0.0f}, false);
+  Shot& hidden = MakeShot(f.scene(), {0.0f, 0.0f}, {0.0f, 0.0f});
+  f.Frames(2);
+  quiet.transform().SetPosition({50, 50});
+  hidden.gameObject().SetActive(false);
+  hidden.transform().SetPosition({50, 50});
+  f.Frames(3);
+  hidden.gameObject().SetActive(true);  // shown again outside: it was never seen since
+  f.Frames(3);
+  EXPECT_EQ(offscreen.leftView, 0);
+  EXPECT_EQ(quiet.leftView, 0);
+  EXPECT_EQ(hidden.leftView, 0);
+}
+
+TEST(ViewTracker, TheCameraMovingAwayCountsAndACopyStartsUnseen) {
+  GameObject* tmpl = nullptr;
+  UiFixture f([&](Scene& s) {
+    tmpl = &s.CreateTemplate("arrow");
+    tmpl->AddComponent<SpriteRenderer>("projectile.arrow").reportsLeftView = true;
+    tmpl->AddComponent<Shot>();
+  });
+  GameObject* first = f.scene().Instantiate(*tmpl, {0, 0});
+  f.Frames(1);
+  f.camera->transform().SetPosition({100, 0});
+  f.Frames(1);
+  EXPECT_EQ(first->GetComponent<Shot>()->leftView, 1);
+  // A copy of a drawing that was seen starts unseen: out of view, it never reports.
+  f.camera->transform().SetPosition({0, 0});
+  f.Frames(1);
+  GameObject* second = f.scene().Instantiate(*first, {50, 0});
+  second->GetComponent<Shot>()->leftView = 0;
+  f.Frames(2);
+  EXPECT_EQ(second->GetComponent<Shot>()->leftView, 0);
+}
+
+TEST(SpriteRenderer, NegativeScaleMirrorsTheCorners) {
+  UiFixture f;
+  GameObject& o = f.scene().CreateObject("zombie");
+  auto& sr = o.AddComponent<SpriteRenderer>("zombie.walker.walk.0", Vec2{2.0f, 1.0f});
+  sr.pivot = {0.5f, 0.0f};
+  o.transform().SetPosition({1, 1});
+  o.transform().SetLocalScale({-1, 1});
+  const auto corners = sr.WorldCorners();
+  EXPECT_EQ(corners[0], (Vec2{2, 1})) << "the image's bottom-left lands on the right";
+  EXPECT_EQ(corners[2], (Vec2{0, 2}));
+  const Rect bounds = sr.WorldBounds();
+  EXPECT_EQ(bounds.min, (Vec2{0, 1}));
+  EXPECT_EQ(bounds.max, (Vec2{2, 2}));
+}
+
+}  // namespace
+}  // namespace nk
