@@ -1,5 +1,9 @@
 #include "platform/SpriteRenderer.h"
 
+#include <cmath>
+
+#include "platform/GameObject.h"
+
 #include <algorithm>
 
 #include "platform/Scene.h"
@@ -21,7 +25,20 @@ std::array<Vec2, 4> SpriteRenderer::WorldCorners() const {
   const Vec2 lo = -Vec2::Scale(pivot, size);
   const Vec2 hi = lo + size;
   const Transform& t = transform();
-  return {t.TransformPoint(lo), t.TransformPoint({lo.x, hi.y}), t.TransformPoint(hi), t.TransformPoint({hi.x, lo.y})};
+  if (!upright) {
+    return {t.TransformPoint(lo), t.TransformPoint({lo.x, hi.y}), t.TransformPoint(hi), t.TransformPoint({hi.x, lo.y})};
+  }
+  // Facing comes from the root object (the walker); a child keeps only the turn it has relative to
+  // the root, such as a zombie's rocking.
+  const Transform& root = const_cast<GameObject&>(gameObject()).root()->transform();
+  const Vec2 facing = facesDown ? -root.up() : root.right();
+  const float mirror = facing.x < -1e-4f ? -1.0f : 1.0f;  // straight up or down: unmirrored
+  const float turn = (t.rotation() - root.rotation()) * mirror;
+  const Vec2 scale = t.lossyScale();
+  const Vec2 s{std::abs(scale.x) * mirror, std::abs(scale.y)};
+  const Vec2 p = t.position();
+  const auto at = [&](Vec2 local) { return p + math::Rotate(Vec2::Scale(s, local), turn); };
+  return {at(lo), at({lo.x, hi.y}), at(hi), at({hi.x, lo.y})};
 }
 
 Rect SpriteRenderer::WorldBounds() const {

@@ -11,6 +11,10 @@
 //   the mirror image).
 // - Draw order: by `sortingOrder`, ties in the order the renderers were shown; every sprite
 //   draws after the tile map's cached layer and before the canvases.
+// - `upright`: for side-view characters that turn to face where they go (zombies, the hero,
+//   soldiers). The sprite keeps only the turn it has relative to its root object (a zombie's
+//   rocking) and is mirrored left-right while the root's facing axis (its local x, or local down
+//   for `facesDown`) points left, so a walker never lies on its side.
 // - `reportsLeftView`: once the drawing has been in the main camera's view and later lies wholly
 //   outside it at the end of a frame, its object's components get OnLeftView (projectiles).
 #include <array>
@@ -30,6 +34,8 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
   Vec2 size{1.0f, 1.0f};
   Vec2 pivot{0.5f, 0.5f};
   bool reportsLeftView = false;
+  bool upright = false;
+  bool facesDown = false;  // with `upright`: the facing axis is local −y instead of local +x
 
   SpriteRenderer() = default;
   explicit SpriteRenderer(std::string id, Vec2 worldSize = {1.0f, 1.0f}) : sprite(std::move(id)), size(worldSize) {}
