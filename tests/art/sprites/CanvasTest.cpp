@@ -53,11 +53,13 @@ TEST(Canvas, ShapesCoverWhatTheyDescribe) {
 TEST(Canvas, OutputIsStraightAlphaAndLayersComposite) {
   Canvas c(8, 8);
   c.Fill(Shape::Rect(0, 0, 8, 8), Color{1, 0, 0, 0.5f});
-  const std::uint8_t* half = c.ToImage().Pixel(4, 4);
+  const Image first = c.ToImage();
+  const std::uint8_t* half = first.Pixel(4, 4);
   EXPECT_EQ(half[0], 255) << "colour is not darkened by its own alpha";
   EXPECT_NEAR(half[3], 128, 1);
   c.Fill(Shape::Rect(0, 0, 8, 8), Color{0, 0, 1, 0.5f});
-  const std::uint8_t* both = c.ToImage().Pixel(4, 4);
+  const Image second = c.ToImage();
+  const std::uint8_t* both = second.Pixel(4, 4);
   EXPECT_NEAR(both[3], 191, 1);
   EXPECT_NEAR(both[0], 85, 2);
   EXPECT_NEAR(both[2], 170, 2);
