@@ -1,8 +1,67 @@
-#include <cstdio>
+// nightkeep: the window (play), the scripted headless run (sim) and the built-in player (bot).
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
 
 #include "Version.h"
+#include "app/ArtTools.h"
+#include "app/GameRuntime.h"
+#include "app/PlayMode.h"
+#include "app/SimGame.h"
+#include "app/SimReports.h"
+#include "app/SimRunner.h"
+#include "platform/Log.h"
 
-int main() {
-  std::printf("nightkeep %s\n", NIGHTKEEP_VERSION);
+namespace {
+
+int RunSim(nk::RuntimeOptions options, const std::string& script) {
+  options.headless = true;
+  nk::Log::SetQuiet(true);
+  nk::GameRuntime runtime(options);
+  runtime.Boot();
+  nk::SimRunner runner(runtime.engine(), std::cout);
+  nk::SimReports reports(runner);
+  nk::AddGameCommands(runner, reports);
+  if (script.empty()) {
+    runner.Run(std::cin);
+    return 0;
+  }
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "nightkeep: cannot read script " << script << '\n';
+    return 2;
+  }
+  runner.Run(in);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Nightkeep: build by day, hold the castle by night."};
+  app.set_version_flag("--version", std::string("nightkeep ") + NIGHTKEEP_VERSION);
+  nk::RuntimeOptions options;
+  app.add_option("--data-dir", options.dataDir, "folder for the saved game, settings and log");
+  app.add_option("--seed", options.seed, "seed of the random generator");
+  app.add_option("--lang", options.language, "language: en or ru")->check(CLI::IsMember({"en", "ru"}));
+  nk::PlayOptions play;
+  app.add_option("--screenshot", play.screenshot, "render, save the last frame as this PNG and exit");
+  app.add_option("--frames", play.frames, "frames to run (with --screenshot: before the shot; default 60)");
+  std::string artSheet, soundSheet;
+  app.add_option("--art-sheet", artSheet, "write every sprite to one labelled PNG and exit");
+  app.add_option("--sound-sheet", soundSheet, "write every sound as DIR/<cue>.wav and exit");
+
+  app.fallthrough();  // the common flags may also follow the mode
+  CLI::App* sim = app.add_subcommand("sim", "run headless from a command script, printing JSON lines");
+  std::string script;
+  sim->add_option("--script", script, "command file (default: standard input)");
+  app.add_subcommand("play", "open the game window (the default)");
+  app.require_subcommand(0, 1);
+
+  CLI11_PARSE(app, argc, argv);
+
+  if (sim->parsed()) return RunSim(options, script);
+  if (!artSheet.empty() || !soundSheet.empty()) return nk::RunArtTools(artSheet, soundSheet);
+  return nk::RunPlay(options, play);
 }

@@ -48,14 +48,18 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+// Where the host starts after an http:// or https:// scheme (any case); 0 for other schemes.
+size_t HostStart(std::string_view url) {
+  if (StartsWithNoCase(url, "http://")) return 7;
+  if (StartsWithNoCase(url, "https://")) return 8;
+  return 0;
+}
+
 // An http(s) address with a host and no spaces or control characters (those must arrive
 // percent-encoded), so the browser gets nothing it could read as a file, a script or an option.
 bool IsWebAddress(std::string_view url) {
-  size_t rest = 0;
-  if (StartsWithNoCase(url, "http://")) rest = 7;
-  else if (StartsWithNoCase(url, "https://")) rest = 8;
-  else return false;
-  if (rest == url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#') return false;
+  const size_t host = HostStart(url);
+  if (host == 0 || host == url.size() || url[host] == '/' || url[host] == '?' || url[host] == '#') return false;
   for (char c : url) {
     if (c <= ' ' || c > '~') return false;
   }
@@ -73,18 +77,22 @@ std::string Printable(std::string_view text) {
 
 #if defined(__linux__) && !defined(__ANDROID__)
 
-// Desktop Linux: the freedesktop opener, given the address as its one argument (no shell ever
-// sees it). The path is looked up before forking, since a child of a threaded process should do
-// nothing but exec.
-bool LaunchBrowser(const std::string& url) {
-  std::string opener;
+std::string FindOnPath(const char* program) {
   const char* path = std::getenv("PATH");
-  for (std::string_view dirs = path != nullptr ? path : ""; opener.empty() && !dirs.empty();) {
+  for (std::string_view dirs = path != nullptr ? path : ""; !dirs.empty();) {
     const size_t colon = dirs.find(':');
-    const std::string candidate = std::string(dirs.substr(0, colon)) + "/xdg-open";
-    if (access(candidate.c_str(), X_OK) == 0) opener = candidate;
+    const std::string candidate = std::string(dirs.substr(0, colon)) + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
     dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
   }
+  return "";
+}
+
+// Desktop Linux: the freedesktop opener, given the address as its one argument (no shell ever
+// sees it). The program is looked up before forking, since a child of a threaded process should
+// do nothing but exec.
+bool LaunchBrowser(const std::string& url) {
+  std::string opener = FindOnPath("xdg-open");
   if (opener.empty()) return false;
   char* const argv[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
   // Two forks: the middle process exits at once, so waiting for it never holds the frame, and the
@@ -107,7 +115,8 @@ bool LaunchBrowser(const std::string& url) {
 
 #else
 
-// Other systems hand addresses to their own browser intent through the backend; see docs/android.md.
+// Phones open addresses through the system's own browser intent; the Android build puts its
+// launcher here (docs/android.md).
 bool LaunchBrowser(const std::string&) { return false; }
 
 #endif

@@ -83,20 +83,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   world_->SetContinuousPhysics(false);
 }
 
-PhysicsWorld::~PhysicsWorld() {
-  // Components that outlive the world (objects kept across a scene load) forget their bodies; the
-  // world frees the Box2D side itself, without reports.
-  contacts_->Silence();
-  for (Collider2D* c : colliders_) {
-    c->world_ = nullptr;
-    c->fixture_ = nullptr;
-    c->ownBody_ = nullptr;
-  }
-  for (Rigidbody2D* r : bodies_) {
-    r->world_ = nullptr;
-    r->body_ = nullptr;
-  }
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 // --- Scene settings ---
 
@@ -171,7 +158,6 @@ void PhysicsWorld::PullTransforms() {
 }
 
 void PhysicsWorld::Advance(float dt) {
-  if (unloading_) return;
   // Where each moving body stood, so only bodies the step moved write back.
   for (Rigidbody2D* r : bodies_) r->pulled_ = FromB2(r->body_->GetPosition());
   world_->Step(dt, kVelocityIterations, kPositionIterations);
@@ -207,8 +193,25 @@ void PhysicsWorld::DetachDestroyed() {
 }
 
 void PhysicsWorld::BeginUnload() {
+  if (unloading_) return;
   unloading_ = true;
   contacts_->Silence();
+  // Everything leaves now and quietly: objects already marked for destruction are never removed one
+  // by one, and objects kept for the next scene (already handed to it) move over to its world.
+  std::vector<Rigidbody2D*> keptBodies;
+  std::vector<Collider2D*> keptColliders;
+  while (!colliders_.empty()) {
+    Collider2D* c = colliders_.back();
+    Detach(*c);
+    if (&c->scene() != scene_) keptColliders.push_back(c);
+  }
+  while (!bodies_.empty()) {
+    Rigidbody2D* r = bodies_.back();
+    DropBody(*r);
+    if (&r->scene() != scene_) keptBodies.push_back(r);
+  }
+  for (Rigidbody2D* r : keptBodies) r->scene().physics().Enter(*r);
+  for (Collider2D* c : keptColliders) c->scene().physics().Enter(*c);
 }
 
 // --- Entering and leaving ---
@@ -278,21 +281,13 @@ void PhysicsWorld::Enter(Rigidbody2D& body) {
 
 void PhysicsWorld::Leave(Rigidbody2D& body) {
   if (!body.inPhysics()) return;
-  body.velocity_ = FromB2(body.body_->GetLinearVelocity());
-  body.angularVelocity_ = body.body_->GetAngularVelocity() * math::kRad2Deg;
   // Its colliders go back to being scenery, unless their object is leaving with them.
   GameObject& object = body.gameObject();
   for (const auto& component : object.components()) {
     auto* c = dynamic_cast<Collider2D*>(component.get());
     if (c != nullptr && c->inPhysics() && c->ownBody_ == nullptr) Detach(*c);
   }
-  world_->DestroyBody(body.body_);
-  body.body_ = nullptr;
-  body.world_ = nullptr;
-  Rigidbody2D* last = bodies_.back();
-  bodies_[body.slot_] = last;
-  last->slot_ = body.slot_;
-  bodies_.pop_back();
+  DropBody(body);
   if (!unloading_ && !object.destroyed()) {
     for (const auto& component : object.components()) {
       auto* c = dynamic_cast<Collider2D*>(component.get());
@@ -300,6 +295,19 @@ void PhysicsWorld::Leave(Rigidbody2D& body) {
     }
   }
   ReportEnds();
+}
+
+void PhysicsWorld::DropBody(Rigidbody2D& body) {
+  // The velocities stay with the component for when it comes back.
+  body.velocity_ = FromB2(body.body_->GetLinearVelocity());
+  body.angularVelocity_ = body.body_->GetAngularVelocity() * math::kRad2Deg;
+  world_->DestroyBody(body.body_);
+  body.body_ = nullptr;
+  body.world_ = nullptr;
+  Rigidbody2D* last = bodies_.back();
+  bodies_[body.slot_] = last;
+  last->slot_ = body.slot_;
+  bodies_.pop_back();
 }
 
 void PhysicsWorld::Reattach(GameObject& object) {
@@ -320,7 +328,7 @@ void PhysicsWorld::ApplyBodyType(Rigidbody2D& body) {
   ReportEnds();
 }
 
-b2Body* PhysicsWorld::CreateBody(const GameObject& object, int type) const {
+b2Body* PhysicsWorld::CreateBody(const GameObject& object, int type) {
   b2BodyDef def;
   def.type = static_cast<b2BodyType>(type);
   def.position = ToB2(object.transform().position());

@@ -55,7 +55,8 @@ class PhysicsWorld {
   void DispatchContacts();
 
   // --- Scene side ---
-  // The scene is going away: bodies leave without contact reports.
+  // The scene is going away: every body leaves at once without contact reports; those of objects
+  // already handed to the next scene enter its world.
   void BeginUnload();
 
  private:
@@ -73,9 +74,10 @@ class PhysicsWorld {
 
   void Attach(Collider2D& collider);
   void Detach(Collider2D& collider);
+  void DropBody(Rigidbody2D& body);
   // Moves the colliders of `object` that are in physics onto the body they now belong to.
   void Reattach(GameObject& object);
-  b2Body* CreateBody(const GameObject& object, int type) const;
+  b2Body* CreateBody(const GameObject& object, int type);
   uint16_t CategoryOf(const GameObject& object) const;
   void DetachDestroyed();
   void WriteBack(Rigidbody2D& body);

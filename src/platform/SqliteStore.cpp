@@ -70,7 +70,8 @@ bool SqliteStore::LoadRows(sqlite3* db, KeyValueStore& into) {
   Statement select(raw);
   int rc;
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    if (!DecodeRow(raw, into)) Log::Warn("preferences: skipped key '{}', its value does not match its type", ColumnText(raw, 0));
+    if (!DecodeRow(raw, into))
+      Log::Warn("preferences: skipped key '{}', its value does not match its type", ColumnText(raw, 0));
   }
   return rc == SQLITE_DONE;
 }
@@ -133,9 +134,10 @@ bool SqliteStore::Commit() {
 }
 
 void SqliteStore::GoMemoryOnly(const char* action) {
-  Log::Error("preferences: {} {} failed ({}); play goes on, but from now on progress is kept in memory only and "
-             "will not be saved",
-             action, sqlite3_db_filename(db_.get(), "main"), sqlite3_errmsg(db_.get()));
+  Log::Error(
+      "preferences: {} {} failed ({}); play goes on, but from now on progress is kept in memory only and "
+      "will not be saved",
+      action, sqlite3_db_filename(db_.get(), "main"), sqlite3_errmsg(db_.get()));
   begin_.reset();
   commit_.reset();
   upsert_.reset();

@@ -72,7 +72,8 @@ Attempt Inspect(sqlite3* db, bool& fresh) {
   std::string check;
   int rc = Query(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) { check += Text(row, 0); });
   std::vector<std::string> columns;
-  if (rc == SQLITE_OK) rc = Query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) { columns.push_back(DescribeColumn(row)); });
+  if (rc == SQLITE_OK)
+    rc = Query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) { columns.push_back(DescribeColumn(row)); });
   if (rc != SQLITE_OK) return Failed(db, rc);
   if (check != "ok") return {Outcome::kCorrupt, check, nullptr};
   const std::vector<std::string> expected = {"key TEXT 1 1", "type TEXT 1 0", "value  1 0"};
@@ -95,6 +96,11 @@ Attempt Connect(const std::string& path) {
   int rc = Query(raw, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = Text(row, 0); });
   if (rc == SQLITE_OK && mode != "wal") return {Outcome::kUnavailable, "write-ahead logging is unavailable", nullptr};
   if (rc == SQLITE_OK) rc = Query(raw, "PRAGMA synchronous=NORMAL");
+  // The type CHECK guards the file against other writers. Our writes bind the type from three
+  // literals, so it can never fail for them, yet evaluating it makes SQLite keep a statement
+  // journal for every write inside the frame's transaction, which made a 60-write save cost
+  // about twenty times more (see docs/performance-store.md).
+  if (rc == SQLITE_OK) rc = Query(raw, "PRAGMA ignore_check_constraints=ON");
   if (rc == SQLITE_OK && fresh) rc = Query(raw, kCreateTable);
   if (rc != SQLITE_OK) return Failed(raw, rc);
   return {Outcome::kReady, "", std::move(db)};
@@ -149,8 +155,9 @@ void CopyReadOnly(const std::string& path, KeyValueStore& into) {
 }
 
 std::unique_ptr<KeyValueStore> InMemory(const std::string& path, const std::string& reason) {
-  Log::Error("preferences: cannot write {} ({}); play goes on, but progress is kept in memory only and will not be saved",
-             path, reason);
+  Log::Error(
+      "preferences: cannot write {} ({}); play goes on, but progress is kept in memory only and will not be saved",
+      path, reason);
   auto store = std::make_unique<MemoryStore>();
   CopyReadOnly(path, *store);
   return store;
@@ -167,9 +174,10 @@ std::unique_ptr<KeyValueStore> StoreOpener::Open(const std::string& dataDir) {
   if (attempt.outcome == Outcome::kCorrupt) {
     const std::string aside = MoveAside(path);
     if (aside.empty()) return InMemory(path, "it is damaged and cannot be moved aside");
-    Log::Warn("preferences: {} could not be read ({}); it was moved aside as {} and the game starts with empty "
-              "preferences",
-              path, attempt.reason, aside);
+    Log::Warn(
+        "preferences: {} could not be read ({}); it was moved aside as {} and the game starts with empty "
+        "preferences",
+        path, attempt.reason, aside);
     attempt = Connect(path);
   }
   if (attempt.outcome != Outcome::kReady) return InMemory(path, attempt.reason);

@@ -45,6 +45,12 @@ Lines Of(const Lines& journal, const std::string& name) {
   return mine;
 }
 
+Lines Names(const std::vector<Collider2D*>& found) {
+  Lines names;
+  for (const Collider2D* c : found) names.push_back(c->gameObject().name());
+  return names;
+}
+
 // A dynamic target at the origin and a kinematic sensor probe parked far away; both log contacts.
 struct ProbeScene {
   Lines journal;
@@ -215,6 +221,35 @@ TEST(Contacts, LeavingInsideBeginStillEndsThePair) {
   EXPECT_EQ(Of(s.journal, "target"), pair);
   const Lines probe = Of(s.journal, "probe");
   EXPECT_TRUE(probe.empty() || probe == (Lines{step + " begin target", step + " end target"}));
+}
+
+// A scene load ends the old scene's contacts silently; an object kept across the load stays in
+// physics in the new scene.
+TEST(Contacts, SceneLoadIsQuietAndKeepsSurvivorsInPhysics) {
+  Lines journal;
+  MemoryStore store;
+  Engine engine(store);
+  engine.RegisterScene(0, [&](Scene& s) {
+    GameObject& keeper = Circle(s, "keeper", {0, 0}, 0.5f, BodyType::Kinematic);
+    keeper.AddComponent<ContactLog>(journal);
+    keeper.DontDestroyOnLoad();
+    Circle(s, "stays behind", {0.5f, 0}, 0.5f, BodyType::Dynamic).AddComponent<ContactLog>(journal);
+  });
+  engine.RegisterScene(1, [&](Scene& s) {
+    Circle(s, "newcomer", {0, 0.9f}, 0.5f, BodyType::Dynamic).AddComponent<ContactLog>(journal);
+  });
+  engine.LoadScene(0);
+  engine.RunFrame(Time::kFixedStep);
+  ASSERT_FALSE(journal.empty());
+  engine.LoadScene(1);
+  journal.clear();
+  Time::SetTimeScale(0);  // no physics step in this frame: only the unload could report anything
+  engine.RunFrame(Time::kFixedStep);
+  Time::SetTimeScale(1);
+  EXPECT_EQ(journal, Lines{});
+  ASSERT_EQ(Names(engine.scene().physics().OverlapCircle({0, 0}, 0.1f)), (Lines{"keeper"}));
+  engine.RunFrame(Time::kFixedStep);
+  EXPECT_EQ(Of(journal, "keeper").size(), 2u) << "begin and persist with the newcomer";
 }
 
 TEST(Contacts, CollisionMatrixFiltersContactsAndPushes) {

@@ -83,13 +83,14 @@ TEST_P(KeyValueStoreTest, PresenceNotValueMarksAKeyAndDeletionRemovesIt) {
   EXPECT_EQ(s.All()[0].key, "TUTORIAL");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Backends, KeyValueStoreTest,
-    ::testing::Values(Backend{"Sqlite", [](const TempFolder& f) { return StoreOpener::Open(f.path()); }},
-                      Backend{"Memory", [](const TempFolder&) -> std::unique_ptr<KeyValueStore> {
-                                return std::make_unique<MemoryStore>();
-                              }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Backends, KeyValueStoreTest,
+                         ::testing::Values(Backend{"Sqlite",
+                                                   [](const TempFolder& f) { return StoreOpener::Open(f.path()); }},
+                                           Backend{"Memory",
+                                                   [](const TempFolder&) -> std::unique_ptr<KeyValueStore> {
+                                                     return std::make_unique<MemoryStore>();
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nk

@@ -77,11 +77,8 @@ TEST(SqliteStoreTest, FlushPutsTheValuesIntoTheDatabaseFileAtOnce) {
 TEST(SqliteStoreTest, ReopeningGivesBackEveryValueWithItsTypeAndExactBits) {
   TempFolder folder;
   const std::vector<StoredEntry> saved = {
-      {"GoldenTokens", int32_t{120}},
-      {"MIN", std::numeric_limits<int32_t>::min()},
-      {"PLAYER_POSX", 0.1f},
-      {"PLAYER_POSY", -1.0e-30f},
-      {"STATS", std::string("Дни 12\0x", 12)},
+      {"GoldenTokens", int32_t{120}}, {"MIN", std::numeric_limits<int32_t>::min()}, {"PLAYER_POSX", 0.1f},
+      {"PLAYER_POSY", -1.0e-30f},     {"STATS", std::string("Дни 12\0x", 12)},
   };
   {
     auto store = StoreOpener::Open(folder.path());

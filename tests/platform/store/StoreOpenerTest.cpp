@@ -56,7 +56,8 @@ TEST(StoreOpenerTest, CreatesAMissingFolderAndAWalDatabaseWithThePrefsTable) {
   auto single = [&](const char* sql) {
     sqlite3_stmt* row = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &row, nullptr);
-    std::string text = sqlite3_step(row) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(row, 0)) : "";
+    std::string text =
+        sqlite3_step(row) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(row, 0)) : "";
     sqlite3_finalize(row);
     return text;
   };
@@ -82,8 +83,10 @@ class DamagedStoreTest : public ::testing::TestWithParam<Damage> {
     tzset();
   }
   void TearDown() override {
-    if (savedTz_) setenv("TZ", savedTz_->c_str(), 1);
-    else unsetenv("TZ");
+    if (savedTz_)
+      setenv("TZ", savedTz_->c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
   std::optional<std::string> savedTz_;

@@ -1,0 +1,32 @@
+#include "app/GameRuntime.h"
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/StoreOpener.h"
+#include "scenes/SceneCatalog.h"
+
+namespace nk {
+
+GameRuntime::GameRuntime(const RuntimeOptions& options) {
+  Application::SetHeadless(options.headless);
+  Application::SetDataFolder(options.dataDir.empty() ? Application::DefaultDataFolder() : options.dataDir);
+  Log::Init(Application::DataFolder());
+  Random::Seed(options.seed);
+  if (const auto language = Localization::LanguageFromCode(options.language)) Localization::SetLanguage(*language);
+  store_ = StoreOpener::Open(Application::DataFolder());
+  engine_ = std::make_unique<Engine>(*store_);
+  RegisterScenes(*engine_);
+}
+
+GameRuntime::~GameRuntime() {
+  engine_.reset();
+  store_->Flush();
+}
+
+void GameRuntime::Boot() { engine_->LoadScene(0); }
+
+}  // namespace nk

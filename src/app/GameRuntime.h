@@ -1,0 +1,37 @@
+#pragma once
+// Everything a run of the game needs before its first frame, shared by the window, sim and bot
+// modes: the data folder, the log, the key-value store, the seeded generator, the language and
+// the engine with the game's scenes registered.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace nk {
+
+class Engine;
+class KeyValueStore;
+
+struct RuntimeOptions {
+  std::string dataDir;  // empty: the platform's default folder
+  uint64_t seed = 1;
+  std::string language;  // "en", "ru" or empty for the stored choice
+  bool headless = false;
+};
+
+class GameRuntime {
+ public:
+  explicit GameRuntime(const RuntimeOptions& options);
+  GameRuntime(const GameRuntime&) = delete;
+  GameRuntime& operator=(const GameRuntime&) = delete;
+  ~GameRuntime();
+
+  Engine& engine() { return *engine_; }
+  // Loads scene 0, as the game does when it opens.
+  void Boot();
+
+ private:
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace nk

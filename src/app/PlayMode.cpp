@@ -1,0 +1,70 @@
+#include "app/PlayMode.h"
+
+#include <future>
+#include <iostream>
+
+#include "art/SoundBank.h"
+#include "art/SpriteAtlas.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlFrameLoop.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scenes/Assets.h"
+
+namespace nk {
+
+namespace {
+
+// Installs the mixer for as long as the game runs; the sources of the last scene stop through it
+// as the engine goes, so it is removed only after that.
+class AudioInstall {
+ public:
+  explicit AudioInstall(AudioBackend& backend) { Audio::SetBackend(&backend); }
+  AudioInstall(const AudioInstall&) = delete;
+  AudioInstall& operator=(const AudioInstall&) = delete;
+  ~AudioInstall() { Audio::SetBackend(nullptr); }
+};
+
+}  // namespace
+
+int RunPlay(RuntimeOptions options, const PlayOptions& play) {
+  options.headless = false;
+  sdl::SdlSession session;
+  if (!session.ok()) {
+    std::cerr << "nightkeep: " << session.error() << '\n';
+    return 1;
+  }
+  sdl::SdlWindow window(sdl::WindowOptions{});
+  if (!window.ok()) {
+    std::cerr << "nightkeep: " << window.error() << '\n';
+    return 1;
+  }
+  // The sounds are synthesised on a helper thread while this one draws the sprites: both are pure
+  // computations, and the engine's single-threaded frames start only once both are done.
+  std::future<art::SoundBank> sounds = std::async(std::launch::async, [] { return art::SoundBank(); });
+  const art::SpriteAtlas atlas = art::SpriteAtlas::Build();
+  sdl::SdlRenderer renderer(window.renderer(), atlas, sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
+  if (!renderer.ok()) {
+    std::cerr << "nightkeep: the sprite texture could not be made\n";
+    return 1;
+  }
+  const art::SoundBank bank = sounds.get();
+  bank.PublishLengths();
+  sdl::SdlAudio mixer(bank);
+  AudioInstall install(mixer);
+
+  GameRuntime runtime(options);
+  runtime.Boot();
+  sdl::LoopOptions loop;
+  loop.screenshot = play.screenshot;
+  loop.frames = play.frames > 0 || play.screenshot.empty() ? play.frames : PlayOptions::kScreenshotFrames;
+  loop.fixedStep = !play.screenshot.empty();
+  const int code = sdl::SdlFrameLoop(runtime.engine(), window, renderer).Run(loop);
+  if (code != 0) std::cerr << "nightkeep: cannot write " << play.screenshot << '\n';
+  return code;
+}
+
+}  // namespace nk

@@ -1,0 +1,43 @@
+#include "buildings/Laser.h"
+
+#include <cmath>
+
+#include "enemies/Enemy.h"
+#include "platform/GameObject.h"
+#include "platform/LineRenderer.h"
+#include "platform/Transform.h"
+
+namespace nk {
+
+namespace {
+
+// Two unrelated sines give an irregular flicker between these opacities.
+constexpr float kMinOpacity = 0.55f;
+constexpr float kFlickerA = 37.0f;  // radians per second
+constexpr float kFlickerB = 23.0f;
+
+}  // namespace
+
+void Laser::Tie(Enemy& zombie, Vec2 muzzle) {
+  target = &zombie;
+  if (LineRenderer* line = lr.Get()) {
+    line->shown = true;
+    line->SetPosition(0, muzzle);
+    line->SetPosition(1, zombie.transform().position());
+  }
+}
+
+void Laser::Follow(double time) {
+  LineRenderer* line = lr.Get();
+  if (line == nullptr) return;
+  Enemy* zombie = target.Get();
+  if (zombie == nullptr) {
+    line->shown = false;
+    return;
+  }
+  line->SetPosition(1, zombie->transform().position());
+  const float wave = 0.5f * static_cast<float>(std::sin(time * kFlickerA) * std::sin(time * kFlickerB + 1.0) + 1.0);
+  line->color.a = kMinOpacity + (1.0f - kMinOpacity) * wave;
+}
+
+}  // namespace nk

@@ -1,0 +1,98 @@
+#include "buildings/SpawnBuilding.h"
+
+#include <algorithm>
+
+#include "buildings/Building.h"
+#include "buildings/PlayerNPC.h"
+#include "buildings/BuildingLevelTable.h"
+#include "core/SoundManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "world/DayNightManager.h"
+
+namespace nk {
+
+namespace {
+
+// Wood and crystal prices are alike; the figure is the damage each new soldier gets.
+constexpr BuildingLevelTable kTable{
+    {500, 700, 1000, 1250, 1500, 2000, 4000},
+    {500, 700, 1000, 1250, 1500, 2000, 4000},
+    {200, 300, 450, 550, 675, 750, 900},
+    {2, 4, 8, 16, 26, 38, 58},
+    900,
+    58,
+};
+
+}  // namespace
+
+MixedPrice SpawnBuilding::GetPrice(int32_t level) { return kTable.Price(level); }
+
+int32_t SpawnBuilding::GetHp(int32_t level) { return kTable.Hp(level); }
+
+int32_t SpawnBuilding::GetSoldierDamage(int32_t level) { return kTable.Figure(level); }
+
+float SpawnBuilding::SoldierHp(int32_t dayNum) {
+  return static_cast<float>(dayNum) * kHpPerDay + kBaseHp;
+}
+
+void SpawnBuilding::RemoveSoldier(GameObject& soldier) {
+  std::erase_if(soldiers, [&](const Ref<GameObject>& s) { return s.Get() == &soldier; });
+}
+
+void SpawnBuilding::OnStart() {
+  soldiers.clear();
+  building = GetComponent<Building>();
+}
+
+void SpawnBuilding::OnFrame() {
+  const DayNightManager* clock = DayNightManager::_instance;
+  if (clock == nullptr) return;
+  timer += Time::deltaTime() * clock->timeMultiplier;
+  // A soldier that died this frame keeps its post until the end of the frame; the new one waits
+  // for that post rather than appearing away from the barracks. The timer keeps counting, so
+  // the post is filled as soon as it frees up.
+  if (timer > timeToSpawn && soldiers.size() < spawnPlaces.size() && FirstFreePost() != nullptr) {
+    SpawnSoldier(*clock);
+  }
+}
+
+void SpawnBuilding::SpawnSoldier(const DayNightManager& clock) {
+  const GameObject* tmpl = spawnTemplate.Get();
+  if (tmpl == nullptr) return;
+  timer = 0.0f;
+  GameObject* soldier = scene().Instantiate(*tmpl);
+  soldier->transform().SetParent(ClaimPost(), false);
+  soldier->transform().SetLocalPosition({});
+  if (PlayerNPC* health = soldier->GetComponent<PlayerNPC>()) {
+    health->hp = SoldierHp(clock.dayNum);
+    const Building* barracks = building.Get();
+    // Soldiers keep the damage they were made with; an upgrade changes only later ones.
+    health->damage = static_cast<float>(GetSoldierDamage(barracks != nullptr ? barracks->level : 1));
+    health->spawnBuilding = this;
+  }
+  soldiers.emplace_back(soldier);
+}
+
+GameObject* SpawnBuilding::ClaimPost() {
+  for (const Ref<GameObject>& entry : spawnPlaces) {
+    GameObject* post = entry.Get();
+    if (post == nullptr) continue;
+    if (SoundManager* sound = SoundManager::instance) {
+      if (AudioSource* cue = sound->Melee_unit_create.Get()) cue->Play();
+    }
+    if (post->transform().childCount() == 0) return post;
+  }
+  return nullptr;
+}
+
+GameObject* SpawnBuilding::FirstFreePost() const {
+  for (const Ref<GameObject>& entry : spawnPlaces) {
+    GameObject* post = entry.Get();
+    if (post != nullptr && post->transform().childCount() == 0) return post;
+  }
+  return nullptr;
+}
+
+}  // namespace nk

@@ -1,0 +1,33 @@
+#pragma once
+// Reaching the object and the component behind a handle without the component's full type:
+// the controller switches other parts' components on and off and shows their objects, which
+// only needs what every component shares.
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+#include "platform/Ref.h"
+
+namespace nk {
+
+template <class T>
+GameObject* ObjectOf(const Ref<T>& ref) {
+  return HandleTable::Resolve(ref.id());
+}
+
+template <class T>
+Component* ComponentOf(const Ref<T>& ref) {
+  GameObject* object = ObjectOf(ref);
+  return object != nullptr ? detail::ComponentAt(object, ref.index()) : nullptr;
+}
+
+template <class T>
+void SetComponentEnabled(const Ref<T>& ref, bool enabled) {
+  if (Component* component = ComponentOf(ref)) component->SetEnabled(enabled);
+}
+
+template <class T>
+void SetObjectShown(const Ref<T>& ref, bool shown) {
+  if (GameObject* object = ObjectOf(ref)) object->SetActive(shown);
+}
+
+}  // namespace nk

@@ -1,0 +1,81 @@
+#pragma once
+// The one texture everything on screen is drawn from, so a frame batches into few draw calls:
+// - the sprite atlas, as the art code packed it;
+// - under it, mirror images of the characters (zombies, the hero, soldiers), which turn left and
+//   right by a negative x scale: a mirrored character then draws as a plain copy, which the
+//   software renderer does several times faster than a flipped one;
+// - under those, the glyph area that the text cache fills as texts appear, starting with a small
+//   block of plain white that untextured shapes (panels, bars, beams) sample.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "art/SpriteAtlas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace nk::sdl {
+
+// Normalised texture coordinates, v growing downwards as in the texture.
+struct UvRect {
+  float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
+};
+
+struct AtlasSprite {
+  UvRect uv;
+  UvRect mirrored;  // the mirror image's own upright coordinates
+  bool hasMirror = false;
+};
+
+class AtlasTexture {
+ public:
+  static constexpr int kGlyphAreaHeight = 1024;
+  static constexpr int kWhiteSize = 4;
+
+  AtlasTexture(SDL_Renderer* renderer, const art::SpriteAtlas& atlas);
+  AtlasTexture(const AtlasTexture&) = delete;
+  AtlasTexture& operator=(const AtlasTexture&) = delete;
+  ~AtlasTexture();
+
+  bool ok() const { return texture_ != nullptr; }
+  SDL_Texture* texture() const { return texture_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // nullptr for an id the atlas lacks.
+  const AtlasSprite* Find(const std::string& id) const;
+  // The middle of the white block: every corner of a plain shape samples it.
+  UvRect white() const { return white_; }
+
+  // The glyph area in texture pixels (below the white block's row).
+  art::PixelRect glyphArea() const { return glyphArea_; }
+  // Copies RGBA pixels into the texture; the rectangle must lie in the glyph area.
+  void Upload(const art::PixelRect& rect, const void* rgba, int pitch);
+  // Clears the glyph area (the text cache starts over) and puts the white block back.
+  void ClearGlyphArea();
+  UvRect ToUv(const art::PixelRect& rect) const;
+  // Uploads everything again (after the device lost its textures); the glyph area starts empty.
+  void Restore();
+
+ private:
+  struct MirrorSlot {
+    const art::SpriteInfo* sprite;
+    art::PixelRect rect;  // with the extruded border
+  };
+  static bool Mirrors(std::string_view id);
+  static std::vector<MirrorSlot> PlaceMirrors(const art::SpriteAtlas& atlas, int& bottom);
+  void Compose(const art::SpriteAtlas& atlas);
+  void CreateTexture();
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  art::Image pixels_;  // the sprite and mirror rows, kept for Restore
+  std::unordered_map<std::string, AtlasSprite> sprites_;
+  art::PixelRect glyphArea_;
+  UvRect white_;
+};
+
+}  // namespace nk::sdl

@@ -1,0 +1,85 @@
+#include "platform/sdl/SdlFrameLoop.h"
+
+#include <SDL.h>
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace nk::sdl {
+
+namespace {
+constexpr float kFixedFrame = 1.0f / 60.0f;
+
+double Seconds(std::uint64_t ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+int SdlFrameLoop::Run(const LoopOptions& options) {
+  std::uint64_t last = SDL_GetPerformanceCounter();
+  for (int frame = 1; options.frames <= 0 || frame <= options.frames; ++frame) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    if (!PumpEvents() || Application::quitRequested()) break;
+    ApplySleepSetting();
+    const bool visible = !window_->hiddenFromView() || !options.screenshot.empty();
+    engine_->SetRenderer(visible ? renderer_ : nullptr);
+    engine_->RunFrame(FrameSeconds(last, options.fixedStep));
+    if (!visible) {
+      SdlEventPump::WaitForEvent(kHiddenFrameMs);
+      continue;
+    }
+    if (frame == options.frames && !options.screenshot.empty()) {
+      const bool saved = Screenshot::Save(Screenshot::Capture(window_->renderer()), options.screenshot);
+      engine_->SetRenderer(nullptr);
+      return saved ? 0 : 1;
+    }
+    SDL_RenderPresent(window_->renderer());
+    if (!options.fixedStep) Pace(start);
+  }
+  engine_->SetRenderer(nullptr);
+  return 0;
+}
+
+bool SdlFrameLoop::PumpEvents() {
+  const PumpResult result = pump_.Pump();
+  if (result.deviceReset) {
+    renderer_->OnDeviceReset();
+  } else if (result.targetsReset) {
+    renderer_->OnTargetsReset();
+  }
+  return !result.quit;
+}
+
+float SdlFrameLoop::FrameSeconds(std::uint64_t& last, bool fixedStep) const {
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double elapsed = Seconds(now - last);
+  last = now;
+  return fixedStep ? kFixedFrame : static_cast<float>(elapsed);
+}
+
+// Vsync paces a display that runs at the target rate or slower; otherwise the loop sleeps.
+void SdlFrameLoop::Pace(std::uint64_t frameStart) const {
+  const int display = window_->displayRate();
+  int target = Application::targetFrameRate();
+  if (target <= 0) target = display > 0 ? display : Application::kDefaultFrameRate;
+  if (window_->vsync() && display > 0 && display <= target + 1) return;
+  const double left = 1.0 / target - Seconds(SDL_GetPerformanceCounter() - frameStart);
+  if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
+void SdlFrameLoop::ApplySleepSetting() {
+  const int setting = Application::sleepTimeout();
+  if (setting == sleepSetting_) return;
+  sleepSetting_ = setting;
+  if (setting == Application::kNeverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+}  // namespace nk::sdl

@@ -1,0 +1,358 @@
+// The core of a stage scene: camera, canvases, the managers of the run, and the HUD, pause menu,
+// game-over window, toast, banner, tutorial hints and advertisement card that they drive.
+#include <string>
+
+#include "ads/Ads.h"
+#include "ads/SimulatedAdService.h"
+#include "core/CurrencyManager.h"
+#include "core/GameManager.h"
+#include "core/MessageHandler.h"
+#include "core/SoundManager.h"
+#include "frontend/GameOver.h"
+#include "frontend/ScreenFade.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveManager2.h"
+#include "persistence/SaveManager3.h"
+#include "persistence/SaveManager4.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/UiControl.h"
+#include "progression/Tutorial.h"
+#include "progression/Upgrades.h"
+#include "scenes/StageContext.h"
+#include "scenes/UiKit.h"
+#include "world/DayNightManager.h"
+
+namespace nk {
+
+namespace {
+
+constexpr int kLeft = 3;  // TextAlign::MiddleLeft
+
+// Canvas orders, bottom to top.
+constexpr int kFogOrder = 0;
+constexpr int kHudOrder = 10;
+constexpr int kWindowOrder = 20;
+constexpr int kAdCardOrder = 30;
+constexpr int kFadeOrder = 40;
+
+// The stage's own save store; the scene of stage N holds only the copy for N.
+void AddSaveStore(GameObject& managers, int stage) {
+  switch (stage) {
+    case 2: managers.AddComponent<SaveManager2>(); break;
+    case 3: managers.AddComponent<SaveManager3>(); break;
+    case 4: managers.AddComponent<SaveManager4>(); break;
+    default: managers.AddComponent<SaveManager>(); break;
+  }
+}
+
+// Starting levels are 0 on a new run; the ceilings keep each bonus within reason.
+void SetUpgradeCeilings(Upgrades& upgrades) {
+  upgrades.atkSpeed.maxLevel = 20;
+  upgrades.playerDmg.maxLevel = 50;
+  upgrades.zombieHp.maxLevel = 10;
+  upgrades.buildingHeal.maxLevel = 20;
+  upgrades.slow.maxLevel = 10;
+}
+
+struct Managers {
+  GameManager* game;
+  CurrencyManager* ledger;
+  DayNightManager* clock;
+  MessageHandler* toast;
+  Tutorial* tutorial;
+  Ads* ads;
+};
+
+Managers CreateManagers(StageContext& ctx) {
+  GameObject& object = ctx.scene.CreateObject("Managers");
+  ctx.managers = &object;
+  Managers m{};
+  m.game = &object.AddComponent<GameManager>();
+  m.game->isMobile = true;
+  m.ledger = &object.AddComponent<CurrencyManager>();
+  m.clock = &object.AddComponent<DayNightManager>();
+  m.toast = &object.AddComponent<MessageHandler>();
+  SetUpgradeCeilings(object.AddComponent<Upgrades>());
+  m.tutorial = &object.AddComponent<Tutorial>();
+  AddSaveStore(object, ctx.stage);
+  m.ads = &object.AddComponent<Ads>();
+  return m;
+}
+
+void CreateCameraAndCanvases(StageContext& ctx) {
+  GameObject& camera = ctx.scene.CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<Camera>().orthographicSize = 6.5f;
+  ctx.hudCanvas = &ui::ScreenCanvas(ctx.scene, "HUD", kHudOrder);
+  GameObject& world = ctx.scene.CreateObject("WorldCanvas");
+  world.AddComponent<RectTransform>();
+  world.AddComponent<Canvas>().renderMode = CanvasMode::World;
+  ctx.worldCanvas = &world;
+}
+
+UiLabelStyle Style(float size, Color color = Color::White(), bool bold = false, int alignment = 4) {
+  UiLabelStyle style;
+  style.fontSize = size;
+  style.color = color;
+  style.bold = bold;
+  style.alignment = alignment;
+  return style;
+}
+
+// One amount of the resource bar: its icon and its number.
+Ref<Text> ResourceSlot(Scene& scene, GameObject& bar, const char* name, const char* icon, float x) {
+  ui::Sprite(scene, bar, std::string(name) + ".icon", icon, {{0.0f, 0.5f}, {x + 22.0f, 0.0f}, {40.0f, 40.0f}});
+  Text& text = ui::Label(scene, bar, name, {{0.0f, 0.5f}, {x + 90.0f, 0.0f}, {88.0f, 40.0f}},
+                         Style(26.0f, Color::White(), true, kLeft));
+  return &text;
+}
+
+void BuildResourceBar(StageContext& ctx, CurrencyManager& ledger) {
+  Scene& scene = ctx.scene;
+  GameObject& bar = ui::Panel(scene, *ctx.hudCanvas, "ResourceBar", {{0.0f, 1.0f}, {262.0f, -40.0f}, {500.0f, 60.0f}},
+                              ui::kWood, 18.0f);
+  ledger.woodText = ResourceSlot(scene, bar, "hud.wood", "icon.wood", 8.0f);
+  ledger.crystalText = ResourceSlot(scene, bar, "hud.crystal", "icon.crystal", 130.0f);
+  ledger.essenceText = ResourceSlot(scene, bar, "hud.essence", "icon.essence", 252.0f);
+  ledger.tokensText = ResourceSlot(scene, bar, "hud.tokens", "icon.token", 374.0f);
+
+  Image& badge = ui::Sprite(scene, *ctx.hudCanvas, "TokenBadge", "icon.token.badge",
+                            {{1.0f, 1.0f}, {-132.0f, -42.0f}, {64.0f, 64.0f}});
+  ledger.tokensInShieldText =
+      &ui::Label(scene, badge.gameObject(), "hud.tokensBadge", {{0.5f, 0.5f}, {0.0f, -2.0f}, {60.0f, 30.0f}},
+                 Style(20.0f, ui::kGold, true));
+}
+
+void BuildClock(StageContext& ctx, DayNightManager& clock) {
+  Scene& scene = ctx.scene;
+  GameObject& hud = *ctx.hudCanvas;
+  Ref<DayNightManager> self(&clock);
+  auto fastForward = [self] {
+    if (DayNightManager* c = self.Get()) c->FastenTimeSpeed();
+  };
+  // The dial itself is the second fast-forward control: a tap on the clock hurries the day.
+  Button& dial = ui::IconButton(scene, hud, "hud.dial", "ui.dial", {{0.5f, 1.0f}, {0.0f, -64.0f}, {104.0f, 104.0f}},
+                                fastForward);
+  clock.dayNightTransform = &dial.gameObject();
+  clock.speedButton2 = &dial;
+  ui::Sprite(scene, hud, "DialPointer", "ui.dial.pointer", {{0.5f, 1.0f}, {0.0f, -14.0f}, {24.0f, 24.0f}});
+  clock.speedButton = &ui::IconButton(scene, hud, "speed", "ui.fastforward",
+                                      {{0.5f, 1.0f}, {92.0f, -64.0f}, {56.0f, 56.0f}}, fastForward);
+  ui::Panel(scene, hud, "DayPlate", {{0.5f, 1.0f}, {0.0f, -134.0f}, {170.0f, 38.0f}}, ui::kWoodDark, 12.0f, false);
+  clock.dayNumText =
+      &ui::Label(scene, hud, "hud.day", {{0.5f, 1.0f}, {0.0f, -134.0f}, {170.0f, 38.0f}}, Style(26.0f, ui::kGold, true));
+
+  GameObject& counter = ui::Panel(scene, hud, "hud.enemyCount", {{0.5f, 1.0f}, {0.0f, -176.0f}, {120.0f, 34.0f}},
+                                  {0.45f, 0.08f, 0.08f, 0.9f}, 12.0f, false);
+  Text& count = counter.AddComponent<Text>();
+  count.fontSize = 24.0f;
+  count.bold = true;
+  count.outline = true;
+  counter.AddComponent<UiControl>("hud.enemyCount");
+  counter.SetActive(false);
+  ctx.enemyCount = &counter;
+}
+
+void BuildFog(StageContext& ctx, DayNightManager& clock) {
+  GameObject& canvas = ui::ScreenCanvas(ctx.scene, "FogCanvas", kFogOrder);
+  // Passive: taps must reach the map and the HUD through the darkness.
+  GameObject& fog = ui::Cover(ctx.scene, canvas, "Fog", Color::Clear(), false);
+  clock.fogImage = fog.GetComponent<Image>();
+}
+
+void BuildBuildBar(StageContext& ctx) {
+  Scene& scene = ctx.scene;
+  GameObject& bar = ui::Panel(scene, *ctx.hudCanvas, "BuildBar", {{0.5f, 0.0f}, {0.0f, 60.0f}, {960.0f, 108.0f}},
+                              ui::kWood, 20.0f);
+  bar.SetTag("BuildBar");
+  ctx.buildBar = &bar;
+  Text& caption = ui::Caption(scene, *ctx.hudCanvas, "BUILD", {{0.5f, 0.0f}, {0.0f, 128.0f}, {200.0f, 28.0f}},
+                              Style(22.0f, ui::kParchment, true));
+  caption.gameObject().SetTag("BuildBarText");
+  ctx.buildBarText = &caption.gameObject();
+}
+
+void BuildPauseButton(StageContext& ctx, GameManager& game) {
+  Ref<GameManager> self(&game);
+  ui::IconButton(ctx.scene, *ctx.hudCanvas, "pause", "ui.pause", {{1.0f, 1.0f}, {-48.0f, -42.0f}, {62.0f, 62.0f}},
+                 [self] {
+                   if (GameManager* g = self.Get()) g->PauseMenu();
+                 });
+}
+
+void BuildToast(StageContext& ctx, MessageHandler& toast) {
+  GameObject& band = ui::Panel(ctx.scene, *ctx.hudCanvas, "ToastBand", {{0.5f, 0.74f}, {}, {900.0f, 62.0f}},
+                               Color::Clear(), 16.0f, false);
+  toast.backgroundImage = band.GetComponent<Image>();
+  UiLabelStyle style = Style(30.0f, {1.0f, 1.0f, 1.0f, 0.0f}, true);
+  style.outline = false;
+  toast.messageText = &ui::Label(ctx.scene, band, "toast", {{0.5f, 0.5f}, {}, {880.0f, 56.0f}}, style);
+}
+
+void BuildVictoryBanner(StageContext& ctx) {
+  Scene& scene = ctx.scene;
+  GameObject& banner = ui::Panel(scene, *ctx.hudCanvas, "VictoryBanner", {{0.5f, 0.6f}, {}, {660.0f, 132.0f}},
+                                 ui::kWoodDark, 22.0f, false);
+  ui::Panel(scene, banner, "Trim", {{0.5f, 0.5f}, {}, {640.0f, 112.0f}}, {1.0f, 0.84f, 0.35f, 0.25f}, 18.0f, false);
+  ui::Caption(scene, banner, "Night cleared!", {{0.5f, 0.5f}, {0.0f, 18.0f}, {620.0f, 56.0f}},
+              Style(46.0f, ui::kGold, true));
+  ui::Caption(scene, banner, "The sun rises over your keep", {{0.5f, 0.5f}, {0.0f, -34.0f}, {620.0f, 32.0f}},
+              Style(24.0f, ui::kParchment));
+  banner.SetActive(false);
+  ctx.victoryWindow = &banner;
+}
+
+// A hint card of the tutorial, hidden until the tutorial shows it.
+GameObject& Hint(StageContext& ctx, const char* name, const char* english, Vec2 anchor) {
+  GameObject& card = ui::Panel(ctx.scene, *ctx.hudCanvas, name, {anchor, {}, {640.0f, 150.0f}}, ui::kParchment, 18.0f);
+  UiLabelStyle style = Style(26.0f, {0.22f, 0.14f, 0.09f, 1.0f}, true);
+  style.outline = false;
+  Text& text = ui::Caption(ctx.scene, card, english, {{0.5f, 0.5f}, {0.0f, 22.0f}, {600.0f, 90.0f}}, style);
+  text.wrap = true;
+  card.SetActive(false);
+  return card;
+}
+
+void HintButton(StageContext& ctx, GameObject& card, const char* name, std::function<void()> onClick) {
+  ui::TextButton(ctx.scene, card, name, "Got it", {{0.5f, 0.0f}, {0.0f, 30.0f}, {180.0f, 44.0f}}, ui::kGreenButton,
+                 std::move(onClick));
+}
+
+void BuildTutorial(StageContext& ctx, Tutorial& tutorial, DayNightManager& clock) {
+  Ref<Tutorial> self(&tutorial);
+  const Vec2 place{0.5f, 0.42f};
+  GameObject& move = Hint(ctx, "MoveHint", "Drag the left stick to walk and the right stick to shoot", place);
+  HintButton(ctx, move, "tutorial.move", [self] {
+    if (Tutorial* t = self.Get()) t->OnClickMoveTutorial();
+  });
+  GameObject& castle = Hint(ctx, "CastleHint", "Place your castle: press the castle button, then tap the map", place);
+  GameObject& resources =
+      Hint(ctx, "ResourceHint", "Build a lumber mill by the trees and a crystal mine by the gems", place);
+  HintButton(ctx, resources, "tutorial.resources", [self] {
+    if (Tutorial* t = self.Get()) t->OnResourceTutorialFinished();
+  });
+  GameObject& night = Hint(ctx, "NightHint", "Night falls: zombies come for your buildings. Defend them!", place);
+  Ref<GameObject> nightRef(&night);
+  HintButton(ctx, night, "tutorial.night", [nightRef] {
+    if (GameObject* n = nightRef.Get()) n->SetActive(false);
+  });
+  tutorial.moveTutorial = &move;
+  tutorial.castleTutorial = &castle;
+  tutorial.resourceTutorial = &resources;
+  tutorial.nightTutorial = &night;
+  if (Button* speed = clock.speedButton.Get()) tutorial.speedButton = &speed->gameObject();
+}
+
+void BuildPauseMenu(StageContext& ctx, GameManager& game, GameObject& windows) {
+  Scene& scene = ctx.scene;
+  GameObject& menu = ui::Cover(scene, windows, "PauseMenu", ui::kDim, true);
+  GameObject& panel = ui::Panel(scene, menu, "PausePanel", {{0.5f, 0.5f}, {}, {440.0f, 320.0f}}, ui::kWood, 24.0f);
+  ui::Caption(scene, panel, "Paused", {{0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, 60.0f}}, Style(48.0f, ui::kGold, true));
+  Ref<GameManager> self(&game);
+  ui::TextButton(scene, panel, "pause.resume", "Resume", {{0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 64.0f}},
+                 ui::kGreenButton, [self] {
+                   if (GameManager* g = self.Get()) g->Resume();
+                 });
+  ui::TextButton(scene, panel, "pause.menu", "Main menu", {{0.5f, 0.5f}, {0.0f, -84.0f}, {300.0f, 64.0f}},
+                 ui::kBlueButton, [self] {
+                   if (GameManager* g = self.Get()) g->BackToMenu();
+                 });
+  menu.SetActive(false);
+  game.pauseMenu = &menu;
+}
+
+// One line of the game-over statistics: icon, label and the counted number.
+Ref<Text> StatRow(Scene& scene, GameObject& panel, const char* name, const char* icon, const char* english, float y) {
+  if (icon != nullptr) ui::Sprite(scene, panel, std::string(name) + ".icon", icon, {{0.5f, 1.0f}, {-190.0f, y}, {36.0f, 36.0f}});
+  ui::Caption(scene, panel, english, {{0.5f, 1.0f}, {-40.0f, y}, {240.0f, 36.0f}},
+              Style(24.0f, ui::kParchment, false, kLeft));
+  return &ui::Label(scene, panel, name, {{0.5f, 1.0f}, {170.0f, y}, {160.0f, 36.0f}}, Style(26.0f, ui::kGold, true));
+}
+
+void BuildGameOverWindow(StageContext& ctx, GameManager& game, GameObject& windows) {
+  Scene& scene = ctx.scene;
+  GameObject& window = ui::Cover(scene, windows, "GameOverWindow", ui::kDim, true);
+  GameObject& panel = ui::Panel(scene, window, "GameOverPanel", {{0.5f, 0.5f}, {}, {560.0f, 560.0f}}, ui::kWood, 26.0f);
+  ui::Caption(scene, panel, "GAME OVER", {{0.5f, 1.0f}, {0.0f, -48.0f}, {520.0f, 64.0f}},
+              Style(52.0f, {0.95f, 0.35f, 0.28f, 1.0f}, true));
+  GameOver& stats = window.AddComponent<GameOver>();
+  stats.txtDaysSurvived = &ui::Label(scene, panel, "gameover.days", {{0.5f, 1.0f}, {0.0f, -108.0f}, {480.0f, 40.0f}},
+                                     Style(30.0f, Color::White(), true));
+  stats.txtZombiesKilled = StatRow(scene, panel, "gameover.zombies", nullptr, "Zombies killed", -156.0f);
+  stats.txtWoodCollected = StatRow(scene, panel, "gameover.wood", "icon.wood", "Wood collected", -198.0f);
+  stats.txtCrystalCollected = StatRow(scene, panel, "gameover.crystal", "icon.crystal", "Crystal collected", -240.0f);
+  stats.txtEssenceCollected = StatRow(scene, panel, "gameover.essence", "icon.essence", "Essence collected", -282.0f);
+  stats.txtTokensCollected = StatRow(scene, panel, "gameover.tokens", "icon.token", "Tokens collected", -324.0f);
+
+  Ref<GameManager> self(&game);
+  Button& offer = ui::TextButton(scene, panel, "gameover.again", "Watch an ad to rise again",
+                                 {{0.5f, 0.0f}, {0.0f, 138.0f}, {440.0f, 64.0f}}, ui::kGreenButton, [self] {
+                                   if (GameManager* g = self.Get()) g->StartAd();
+                                 });
+  ui::TextButton(scene, panel, "gameover.menu", "Main menu", {{0.5f, 0.0f}, {0.0f, 56.0f}, {300.0f, 60.0f}},
+                 ui::kBlueButton, [self] {
+                   if (GameManager* g = self.Get()) g->BackToMenu();
+                 });
+  window.SetActive(false);
+  game.gameOverWindow = &window;
+  game.ad = &offer.gameObject();
+  game.go = &stats;
+  Ref<GameOver> panelRef(&stats);
+  game.gameOver.Add([panelRef] {
+    if (GameOver* g = panelRef.Get()) g->OnGameOver();
+  });
+}
+
+void BuildAdCard(StageContext& ctx, Ads& ads) {
+  Scene& scene = ctx.scene;
+  GameObject& canvas = ui::ScreenCanvas(scene, "AdCanvas", kAdCardOrder);
+  GameObject& card = ui::Cover(scene, canvas, "AdCard", {0.06f, 0.07f, 0.12f, 0.97f}, true);
+  ui::Caption(scene, card, "Advertisement", {{0.5f, 0.5f}, {0.0f, 120.0f}, {800.0f, 70.0f}},
+              Style(56.0f, ui::kGold, true));
+  ui::Caption(scene, card, "Thank you for supporting Nightkeep!", {{0.5f, 0.5f}, {0.0f, 30.0f}, {800.0f, 40.0f}},
+              Style(28.0f, ui::kParchment));
+  ui::TextButton(scene, card, "adcard.close", "Close", {{1.0f, 1.0f}, {-110.0f, -60.0f}, {160.0f, 56.0f}},
+                 ui::kRedButton, [] { SimulatedAdService::instance().ReportClosed(); });
+  card.SetActive(false);
+  ads.adCard = &card;
+  // The windowed game's service answers by itself; headless runs answer only when scripted.
+  SimulatedAdService::instance().SetAutomatic(!Application::headless());
+}
+
+void BuildFade(StageContext& ctx, GameManager& game) {
+  GameObject& canvas = ui::ScreenCanvas(ctx.scene, "FadeCanvas", kFadeOrder);
+  GameObject& fade = ui::Cover(ctx.scene, canvas, "FadeOut", Color::Black(), false);
+  fade.AddComponent<ScreenFade>();
+  fade.SetActive(false);
+  game.fadeOutObject = &fade;
+}
+
+}  // namespace
+
+void BuildStageCore(StageContext& ctx) {
+  SoundManager::Build(ctx.scene);
+  CreateCameraAndCanvases(ctx);
+  const Managers m = CreateManagers(ctx);
+  BuildFog(ctx, *m.clock);
+  BuildResourceBar(ctx, *m.ledger);
+  BuildClock(ctx, *m.clock);
+  BuildBuildBar(ctx);
+  BuildPauseButton(ctx, *m.game);
+  BuildToast(ctx, *m.toast);
+  BuildVictoryBanner(ctx);
+  BuildTutorial(ctx, *m.tutorial, *m.clock);
+  GameObject& windows = ui::ScreenCanvas(ctx.scene, "WindowCanvas", kWindowOrder);
+  BuildPauseMenu(ctx, *m.game, windows);
+  BuildGameOverWindow(ctx, *m.game, windows);
+  BuildAdCard(ctx, *m.ads);
+  BuildFade(ctx, *m.game);
+}
+
+}  // namespace nk

@@ -1,0 +1,7 @@
+#include "scenes/StageContext.h"
+
+namespace nk {
+
+void FinishStage(StageContext& /*ctx*/) {}
+
+}  // namespace nk

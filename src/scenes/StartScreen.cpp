@@ -1,0 +1,89 @@
+#include "scenes/StartScreen.h"
+
+#include <array>
+#include <string>
+
+#include "core/SoundManager.h"
+#include "frontend/MenuManager.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Localization.h"
+#include "platform/Prefs.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "scenes/UiKit.h"
+#include "world/DayNightManager.h"
+
+namespace nk {
+
+namespace {
+
+struct StageCard {
+  const char* title;
+  const char* blurb;
+  Color tint;
+};
+
+constexpr std::array<StageCard, 4> kStages = {{
+    {"Plains", "Green fields and quiet rivers", {0.36f, 0.62f, 0.30f, 1.0f}},
+    {"Desert", "Dry ground under a burning sun", {0.80f, 0.62f, 0.32f, 1.0f}},
+    {"Island", "A shore ringed by deep water", {0.25f, 0.55f, 0.72f, 1.0f}},
+    {"Village", "Ice, snow and frozen peaks", {0.70f, 0.82f, 0.92f, 1.0f}},
+}};
+
+UiLabelStyle Style(float size, Color color, bool bold) {
+  UiLabelStyle style;
+  style.fontSize = size;
+  style.color = color;
+  style.bold = bold;
+  return style;
+}
+
+void BuildCard(Scene& scene, GameObject& parent, int n) {
+  const StageCard& stage = kStages[static_cast<size_t>(n - 1)];
+  const float x = (static_cast<float>(n) - 2.5f) * 290.0f;
+  GameObject& card = ui::Panel(scene, parent, "StageCard" + std::to_string(n), {{0.5f, 0.5f}, {x, -40.0f}, {260.0f, 340.0f}},
+                               ui::kWood, 22.0f);
+  ui::Panel(scene, card, "Picture", {{0.5f, 1.0f}, {0.0f, -92.0f}, {228.0f, 150.0f}}, stage.tint, 16.0f, false);
+  Text& number = ui::Label(scene, card, "", {{0.5f, 1.0f}, {0.0f, -92.0f}, {228.0f, 150.0f}},
+                           Style(72.0f, {1.0f, 1.0f, 1.0f, 0.85f}, true));
+  number.text = std::to_string(n);
+  ui::Caption(scene, card, stage.title, {{0.5f, 1.0f}, {0.0f, -196.0f}, {240.0f, 40.0f}}, Style(32.0f, ui::kGold, true));
+  Text& blurb = ui::Caption(scene, card, stage.blurb, {{0.5f, 1.0f}, {0.0f, -238.0f}, {230.0f, 48.0f}},
+                            Style(18.0f, ui::kParchment, false));
+  blurb.wrap = true;
+  ui::TextButton(scene, card, "menu.new." + std::to_string(n), "Play", {{0.5f, 0.0f}, {0.0f, 40.0f}, {180.0f, 54.0f}},
+                 ui::kGreenButton, [n] { StartStageFresh(n); });
+}
+
+}  // namespace
+
+void StartStageFresh(int n) {
+  MenuManager::SelectStage(n);
+  // A fresh start ends the stage's saved run.
+  Prefs::DeleteKey(MenuManager::SaveMarkerKey(n));
+  Engine::current().LoadScene(n);
+}
+
+void BuildStartScreen(Scene& scene) {
+  SoundManager::Build(scene);
+  scene.CreateObject("Main Camera").AddComponent<Camera>();
+  GameObject& canvas = ui::ScreenCanvas(scene, "StartCanvas", 0);
+  ui::Cover(scene, canvas, "Backdrop", {0.09f, 0.10f, 0.17f, 1.0f}, false);
+  ui::Panel(scene, canvas, "Horizon", {{0.5f, 0.0f}, {0.0f, 90.0f}, {1280.0f, 180.0f}}, {0.16f, 0.13f, 0.20f, 1.0f},
+            0.0f, false);
+  ui::Sprite(scene, canvas, "Moon", "ui.white.circle", {{0.85f, 0.85f}, {}, {120.0f, 120.0f}}).color = {
+      0.96f, 0.93f, 0.78f, 1.0f};
+  ui::Label(scene, canvas, "", {{0.5f, 1.0f}, {0.0f, -90.0f}, {900.0f, 100.0f}}, Style(92.0f, ui::kGold, true)).text =
+      "NIGHTKEEP";
+  ui::Caption(scene, canvas, "Build by day. Survive the night.", {{0.5f, 1.0f}, {0.0f, -160.0f}, {900.0f, 40.0f}},
+              Style(28.0f, ui::kParchment, false));
+  for (int n = 1; n <= 4; ++n) BuildCard(scene, canvas, n);
+  Text& best = ui::Label(scene, canvas, "menu.maxDays", {{0.5f, 0.0f}, {0.0f, 44.0f}, {600.0f, 36.0f}},
+                         Style(26.0f, ui::kParchment, true));
+  best.text = Localization::Translate("Max days survived: ") + std::to_string(Prefs::GetInt(DayNightManager::kMaxDaysKey, 0));
+}
+
+}  // namespace nk

@@ -1,0 +1,111 @@
+#include "scenes/UiKit.h"
+
+#include "frontend/LocalizedText.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/UiControl.h"
+
+namespace nk::ui {
+
+namespace {
+
+GameObject& Placed(Scene& scene, GameObject& parent, const std::string& name, const UiPlace& place) {
+  GameObject& object = scene.CreateObject(name, &parent);
+  object.AddComponent<RectTransform>().Place(place.anchor, place.position, place.size);
+  return object;
+}
+
+Text& AddText(GameObject& object, const UiLabelStyle& style) {
+  Text& text = object.AddComponent<Text>();
+  text.fontSize = style.fontSize;
+  text.color = style.color;
+  text.bold = style.bold;
+  text.outline = style.outline;
+  text.alignment = static_cast<TextAlign>(style.alignment);
+  return text;
+}
+
+Button& MakeButton(GameObject& object, const std::string& controlName, std::function<void()> onClick) {
+  Button& button = object.AddComponent<Button>();
+  if (onClick) button.AddListener(std::move(onClick));
+  object.AddComponent<UiControl>(controlName);
+  return button;
+}
+
+}  // namespace
+
+GameObject& ScreenCanvas(Scene& scene, const std::string& name, int sortingOrder) {
+  GameObject& object = scene.CreateObject(name);
+  object.AddComponent<RectTransform>();
+  object.AddComponent<Canvas>().sortingOrder = sortingOrder;
+  return object;
+}
+
+GameObject& Group(Scene& scene, GameObject& parent, const std::string& name, const UiPlace& place) {
+  return Placed(scene, parent, name, place);
+}
+
+GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, const UiPlace& place, Color color,
+                  float cornerRadius, bool hitTestable) {
+  GameObject& object = Placed(scene, parent, name, place);
+  Image& image = object.AddComponent<Image>(color);
+  image.cornerRadius = cornerRadius;
+  image.raycastTarget = hitTestable;
+  return object;
+}
+
+GameObject& Cover(Scene& scene, GameObject& parent, const std::string& name, Color color, bool hitTestable) {
+  GameObject& object = scene.CreateObject(name, &parent);
+  object.AddComponent<RectTransform>().Stretch();
+  object.AddComponent<Image>(color).raycastTarget = hitTestable;
+  return object;
+}
+
+Image& Sprite(Scene& scene, GameObject& parent, const std::string& name, const std::string& sprite,
+              const UiPlace& place, bool hitTestable) {
+  GameObject& object = Placed(scene, parent, name, place);
+  Image& image = object.AddComponent<Image>();
+  image.sprite = sprite;
+  image.raycastTarget = hitTestable;
+  return image;
+}
+
+Text& Label(Scene& scene, GameObject& parent, const std::string& controlName, const UiPlace& place,
+            const UiLabelStyle& style) {
+  GameObject& object = Placed(scene, parent, controlName.empty() ? "Label" : controlName, place);
+  Text& text = AddText(object, style);
+  if (!controlName.empty()) object.AddComponent<UiControl>(controlName);
+  return text;
+}
+
+Text& Caption(Scene& scene, GameObject& parent, const std::string& english, const UiPlace& place,
+              const UiLabelStyle& style) {
+  GameObject& object = Placed(scene, parent, "Caption", place);
+  Text& text = AddText(object, style);
+  object.AddComponent<LocalizedText>(english);
+  return text;
+}
+
+Button& TextButton(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& english,
+                   const UiPlace& place, Color face, std::function<void()> onClick) {
+  GameObject& object = Panel(scene, parent, controlName, place, face, place.size.y * 0.3f);
+  Button& button = MakeButton(object, controlName, std::move(onClick));
+  UiLabelStyle style;
+  style.fontSize = place.size.y * 0.42f;
+  style.bold = true;
+  Caption(scene, object, english, {{0.5f, 0.5f}, {}, place.size}, style);
+  return button;
+}
+
+Button& IconButton(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& sprite,
+                   const UiPlace& place, std::function<void()> onClick) {
+  Image& image = Sprite(scene, parent, controlName, sprite, place, true);
+  return MakeButton(image.gameObject(), controlName, std::move(onClick));
+}
+
+}  // namespace nk::ui

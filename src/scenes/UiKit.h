@@ -1,0 +1,70 @@
+#pragma once
+// Small builders for the interface of the stage and start screens: panels, icons, labels and
+// buttons with the game's look, placed on a 1280×720 reference canvas. Texts given here are
+// English and are shown through the localisation tables; numbers are written by the game.
+#include <functional>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace nk {
+
+class Scene;
+class GameObject;
+class Text;
+class Button;
+class Image;
+
+struct UiPlace {
+  Vec2 anchor{0.5f, 0.5f};  // the point of the parent it hangs from (0..1, origin bottom-left)
+  Vec2 position{};          // offset from that point, canvas units
+  Vec2 size{100.0f, 100.0f};
+};
+
+struct UiLabelStyle {
+  float fontSize = 24.0f;
+  Color color = Color::White();
+  bool bold = false;
+  bool outline = true;
+  int alignment = 4;  // TextAlign value; 4 is centred
+};
+
+namespace ui {
+
+// Colours of the game's interface.
+inline constexpr Color kWood{0.36f, 0.24f, 0.15f, 0.94f};
+inline constexpr Color kWoodDark{0.22f, 0.14f, 0.09f, 0.96f};
+inline constexpr Color kParchment{0.93f, 0.86f, 0.70f, 1.0f};
+inline constexpr Color kGold{1.0f, 0.84f, 0.35f, 1.0f};
+inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr Color kGreenButton{0.27f, 0.56f, 0.25f, 1.0f};
+inline constexpr Color kRedButton{0.66f, 0.22f, 0.18f, 1.0f};
+inline constexpr Color kBlueButton{0.27f, 0.42f, 0.68f, 1.0f};
+
+// A screen canvas object drawn above canvases of lower order.
+GameObject& ScreenCanvas(Scene& scene, const std::string& name, int sortingOrder);
+// A plain object with a rectangle (a group).
+GameObject& Group(Scene& scene, GameObject& parent, const std::string& name, const UiPlace& place);
+// A rounded rectangle; `hitTestable` false lets taps through.
+GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, const UiPlace& place, Color color,
+                  float cornerRadius = 14.0f, bool hitTestable = true);
+// A full-parent rectangle.
+GameObject& Cover(Scene& scene, GameObject& parent, const std::string& name, Color color, bool hitTestable);
+// An atlas sprite.
+Image& Sprite(Scene& scene, GameObject& parent, const std::string& name, const std::string& sprite,
+              const UiPlace& place, bool hitTestable = false);
+// A text the game writes (numbers, counters); `controlName` non-empty names it for automation.
+Text& Label(Scene& scene, GameObject& parent, const std::string& controlName, const UiPlace& place,
+            const UiLabelStyle& style);
+// A fixed English text shown translated.
+Text& Caption(Scene& scene, GameObject& parent, const std::string& english, const UiPlace& place,
+              const UiLabelStyle& style);
+// A named button with a coloured face and an English caption.
+Button& TextButton(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& english,
+                   const UiPlace& place, Color face, std::function<void()> onClick);
+// A named button drawn by an atlas sprite.
+Button& IconButton(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& sprite,
+                   const UiPlace& place, std::function<void()> onClick);
+
+}  // namespace ui
+}  // namespace nk

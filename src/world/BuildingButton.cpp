@@ -1,0 +1,112 @@
+#include "world/BuildingButton.h"
+
+#include <string>
+
+#include "buildings/Building.h"
+#include "core/CurrencyManager.h"
+#include "core/GameManager.h"
+#include "core/MessageColors.h"
+#include "core/MessageHandler.h"
+#include "platform/Text.h"
+#include "world/BuildingManager.h"
+#include "world/EventsButton.h"
+
+namespace nk {
+
+namespace {
+
+void Refuse(const std::string& message) {
+  if (MessageHandler* messages = MessageHandler::_instance) {
+    messages->ShowMessage(message, BuildingButton::kMessageSeconds, message_colors::kRed);
+  }
+}
+
+// One listener for every button: entering any of them abandons the placement under way.
+void CancelPlacement() {
+  if (BuildingManager* manager = BuildingManager::Instance) manager->CancelBuild();
+}
+
+int32_t Scaled(int32_t price, bool grow) {
+  // Computed in single precision and truncated toward zero, as the bar always has.
+  const float p = static_cast<float>(price);
+  const float scaled = grow ? p * BuildingButton::kPriceStep : p / BuildingButton::kPriceStep;
+  return static_cast<int32_t>(scaled);
+}
+
+void Tint(const Ref<Text>& text, bool isShort) {
+  if (Text* t = text.Get()) t->color = isShort ? Color::Red() : Color::White();
+}
+
+}  // namespace
+
+void BuildingButton::OnCreate() {
+  eventsButton = GetComponent<EventsButton>();
+  if (GameObject* tmpl = buildingTemplate.Get()) {
+    if (Building* building = tmpl->GetComponent<Building>()) building->buildingButton = this;
+  }
+  EventsButton* events = eventsButton.Get();
+  if (events == nullptr) return;
+  const Ref<BuildingButton> self(this);
+  events->onMouseClick.push_back([self] {
+    if (BuildingButton* b = self.Get(); b != nullptr && b->CheckCurrency()) b->StartBuild();
+  });
+  events->onMouseExit.push_back([self] {
+    BuildingButton* b = self.Get();
+    if (b == nullptr) return;
+    EventsButton* e = b->eventsButton.Get();
+    if (e != nullptr && e->IsDown() && b->CheckCurrency()) b->StartBuild();
+  });
+  events->onMouseEnter.push_back(&CancelPlacement);
+}
+
+void BuildingButton::OnStart() { ShowPrices(); }
+
+bool BuildingButton::CheckCurrency() const {
+  const CurrencyManager* ledger = CurrencyManager::_instance;
+  if (ledger == nullptr) return false;
+  if (ledger->woods < woodPrice) {
+    Refuse("Not Enough Woods");
+    return false;
+  }
+  if (ledger->crystals < crystalPrice) {
+    Refuse("Not Enough Crystals");
+    return false;
+  }
+  return true;
+}
+
+void BuildingButton::HoverOver() {
+  const CurrencyManager* ledger = CurrencyManager::_instance;
+  Tint(woodPriceText, ledger != nullptr && ledger->woods < woodPrice);
+  Tint(crystalPriceText, ledger != nullptr && ledger->crystals < crystalPrice);
+  if (GameObject* panel = overPanel.Get()) panel->SetActive(true);
+}
+
+void BuildingButton::OnClick() {
+  GameManager* game = GameManager::_instance;
+  if (game != nullptr && !game->isBuildingUnderPlacement && CheckCurrency()) game->isBuildingUnderPlacement = true;
+}
+
+void BuildingButton::IncreasePrice() {
+  woodPrice = Scaled(woodPrice, true);
+  crystalPrice = Scaled(crystalPrice, true);
+  ShowPrices();
+}
+
+void BuildingButton::DecreasePrice() {
+  woodPrice = Scaled(woodPrice, false);
+  crystalPrice = Scaled(crystalPrice, false);
+  ShowPrices();
+}
+
+void BuildingButton::ShowPrices() {
+  if (Text* wood = woodPriceText.Get()) wood->text = std::to_string(woodPrice);
+  if (Text* crystal = crystalPriceText.Get()) crystal->text = std::to_string(crystalPrice);
+}
+
+void BuildingButton::StartBuild() const {
+  BuildingManager* manager = BuildingManager::Instance;
+  if (GameObject* tmpl = buildingTemplate.Get(); manager != nullptr && tmpl != nullptr) manager->Build(*tmpl);
+}
+
+}  // namespace nk

@@ -1,0 +1,73 @@
+// The front end's flags end to end, through the real executable: the art sheet lists every
+// sprite, and a screenshot taken off-screen is a picture of the game.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "art/SpriteCatalog.h"
+
+namespace nk {
+namespace {
+
+std::filesystem::path Temp(const std::string& name) { return std::filesystem::path(::testing::TempDir()) / name; }
+
+int Run(const std::string& arguments) {
+  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"") + NK_BINARY + "\" " +
+                              arguments + " > /dev/null 2>&1";
+  return std::system(command.c_str());
+}
+
+// The text of the PNG's tEXt chunk with `keyword`.
+std::string PngText(const std::filesystem::path& path, const std::string& keyword) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (size_t at = 8; at + 12 <= png.size();) {
+    const auto byte = [&png](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(png[i])); };
+    const size_t length = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+    const std::string type = png.substr(at + 4, 4);
+    const std::string data = png.substr(at + 8, length);
+    if (type == "tEXt" && data.compare(0, keyword.size() + 1, keyword + '\0') == 0) return data.substr(keyword.size() + 1);
+    at += 12 + length;
+  }
+  return {};
+}
+
+TEST(CommandLine, ArtSheetListsEverySprite) {
+  const auto sheet = Temp("sheet.png");
+  ASSERT_EQ(Run("--art-sheet " + sheet.string()), 0);
+  std::set<std::string> listed;
+  std::istringstream lines(PngText(sheet, "Sprites"));
+  for (std::string id; std::getline(lines, id);) listed.insert(id);
+  for (const std::string& id : art::SpriteCatalog::Standard().Ids()) EXPECT_TRUE(listed.contains(id)) << id;
+}
+
+TEST(CommandLine, ScreenshotOffScreenIsAPictureOfTheGame) {
+  const auto shot = Temp("shot.png");
+  std::filesystem::remove(shot);
+  ASSERT_EQ(Run("--data-dir " + Temp("data").string() + " --screenshot " + shot.string() + " --frames 30"), 0);
+  SDL_Surface* image = IMG_Load(shot.string().c_str());
+  ASSERT_NE(image, nullptr) << IMG_GetError();
+  EXPECT_EQ(image->w, 1280);
+  EXPECT_EQ(image->h, 720);
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGB24, 0);
+  std::set<int> colours;
+  const auto* px = static_cast<const unsigned char*>(rgb->pixels);
+  for (int y = 0; y < rgb->h; y += 2) {
+    for (int x = 0; x < rgb->w; x += 2) {
+      const unsigned char* p = px + y * rgb->pitch + x * 3;
+      colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+    }
+  }
+  EXPECT_GT(colours.size(), 100u);
+  SDL_FreeSurface(rgb);
+  SDL_FreeSurface(image);
+}
+
+}  // namespace
+}  // namespace nk
