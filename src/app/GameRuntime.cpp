@@ -15,10 +15,10 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   Application::SetHeadless(options.headless);
   Application::SetDataFolder(options.dataDir.empty() ? Application::DefaultDataFolder() : options.dataDir);
   Log::Init(Application::DataFolder());
-  Random::Seed(options.seed);
   if (const auto language = Localization::LanguageFromCode(options.language)) Localization::SetLanguage(*language);
   store_ = StoreOpener::Open(Application::DataFolder());
   engine_ = std::make_unique<Engine>(*store_);
+  Random::Seed(options.seed);  // after the engine, which starts every run from the default seed
   RegisterScenes(*engine_);
 }
 

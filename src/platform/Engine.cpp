@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/PointerDispatcher.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ViewTracker.h"
@@ -23,6 +24,7 @@ Engine::Engine(KeyValueStore& store) : store_(&store) {
   assert(current_ == nullptr && "one engine at a time");
   current_ = this;
   Time::Reset();
+  Random::Seed(Random::kDefaultSeed);  // every engine, so every test, starts the same sequence
   Input::Reset();
   Audio::Reset();
 }
