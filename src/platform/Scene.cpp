@@ -247,28 +247,26 @@ void Scene::RunPendingStarts() {
   }
 }
 
-void Scene::RunPhysicsHooks() {
+template <class Step>
+void Scene::ForEachRunningComponent(Step step) {
+  // Objects made during the walk are not started yet, so the count taken here is enough.
   const size_t count = objects_.size();
   for (size_t i = 0; i < count; ++i) {
     GameObject& o = *objects_[i];
     if (!o.activeInHierarchy_) continue;
     for (size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
-      if (c.enabled_ && c.started_) c.OnPhysicsStep();
+      if (c.enabled_ && c.started_) step(c);
     }
   }
 }
 
+void Scene::RunPhysicsHooks() {
+  ForEachRunningComponent([](Component& c) { c.OnPhysicsStep(); });
+}
+
 void Scene::RunFrameSteps() {
-  const size_t count = objects_.size();
-  for (size_t i = 0; i < count; ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.activeInHierarchy_) continue;
-    for (size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if (c.enabled_ && c.started_) c.OnFrame();
-    }
-  }
+  ForEachRunningComponent([](Component& c) { c.OnFrame(); });
 }
 
 void Scene::Remove(GameObject& object) {

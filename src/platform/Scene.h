@@ -84,6 +84,9 @@ class Scene {
   void Create(Component& component);
   void QueueStart(Component& component);
   void Remove(GameObject& object);
+  // Runs `step` on every enabled, started component of every shown object, in creation order.
+  template <class Step>
+  void ForEachRunningComponent(Step step);
   GameObject* CloneTree(const GameObject& source, GameObject* parent);
   GameObject* FinishCopy(GameObject* root);
 
