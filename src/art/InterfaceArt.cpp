@@ -118,6 +118,11 @@ void AddInterfaceSprites(SpriteCatalog& catalog) {
     c.Fill(Shape::Circle({128, 128}, 126), Hex(0xFFFFFF, 0.12f));
     c.Stroke(Shape::Circle({128, 128}, 125), Hex(0xFFFFFF, 0.85f), 3.0f);
   });
+  // The night overlay: the game tints it black and drives its opacity; its own alpha keeps the
+  // middle of the screen readable at full night and darkens the edges.
+  catalog.Add("ui.fog", 160, 90, {0.5f, 0.5f}, [](Canvas& c) {
+    c.Fill(Shape::Rect(0, 0, 160, 90), Paint::Radial({80, 45}, 92, Color{1, 1, 1, 0.62f}, Color{1, 1, 1, 0.9f}));
+  });
   catalog.Add("ui.white.square", 8, 8, {0.5f, 0.5f}, [](Canvas& c) { c.Fill(Shape::Rect(0, 0, 8, 8), Hex(0xFFFFFF)); });
   catalog.Add("ui.white.circle", 64, 64, {0.5f, 0.5f}, [](Canvas& c) { c.Fill(Shape::Circle({32, 32}, 31), Hex(0xFFFFFF)); });
 }

@@ -165,6 +165,7 @@ void BuildFog(StageContext& ctx, DayNightManager& clock) {
   // Passive: taps must reach the map and the HUD through the darkness.
   GameObject& fog = ui::Cover(ctx.scene, canvas, "Fog", Color::Clear(), false);
   clock.fogImage = fog.GetComponent<Image>();
+  clock.fogImage->sprite = "ui.fog";  // the darkness lets the night's fight show through
 }
 
 void BuildBuildBar(StageContext& ctx) {
