@@ -3,7 +3,6 @@
 // hits whatever building, soldier or hero it touches at most once per half second, and dies once
 // when its health runs out: a death effect, maybe one essence at night, a kill in the run's
 // statistics. Kinds differ only in their template values.
-#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"

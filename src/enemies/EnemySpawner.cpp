@@ -65,12 +65,12 @@ Routine EnemySpawner::SpawnWave() {
   co_await NextFrame{};
 }
 
-// The scene is expected to give five rows with templates and a spawn point; without them a night
-// passes with nothing released rather than failing.
+// The scene is expected to give five rows of zombie templates and a spawn point; without them a
+// night passes with nothing released rather than failing.
 bool EnemySpawner::CanRelease() const {
   const bool rowsOk = enemyTypes.size() >= static_cast<size_t>(kMinRows) &&
                       std::all_of(enemyTypes.begin(), enemyTypes.begin() + kMinRows,
-                                  [](const EnemyType& t) { return static_cast<bool>(t.template_); });
+                                  [](const EnemyType& t) { return t.template_ && t.template_->GetComponent<Enemy>(); });
   const bool pointsOk = std::any_of(spawnPoints.begin(), spawnPoints.end(),
                                     [](const Ref<GameObject>& p) { return static_cast<bool>(p); });
   if (!rowsOk || !pointsOk) Log::Error("EnemySpawner: the spawn table needs five zombie rows and a spawn point");

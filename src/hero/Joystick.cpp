@@ -86,9 +86,8 @@ void Joystick::Release() {
 Vec2 Joystick::RadiusInPixels() const {
   const RectTransform* back = background.Get();
   if (back == nullptr) return Vec2{};
-  // Through the laid-out frame, so the canvas's scale and the stick's own scale both count.
-  const RectFrame frame = back->ScreenFrame();
-  return Vec2{frame.axisX.Length() * frame.size.x, frame.axisY.Length() * frame.size.y} * 0.5f;
+  const Canvas* c = canvas.Get();
+  return back->size() * 0.5f * (c != nullptr ? c->scaleFactor() : 1.0f);
 }
 
 Vec2 Joystick::ScreenPointFor(Vec2 deflection) const {
@@ -105,12 +104,15 @@ void Joystick::Drag(Vec2 screenPoint) {
   Deflect({d.x / radius.x, d.y / radius.y});
 }
 
-void Joystick::OnDisable() {
-  // A stick hidden under a finger never hears that finger lift.
-  if (!heldByPointer_) return;
+void Joystick::LetGoOfPointer() {
   heldByPointer_ = false;
   pointerId_ = -1;
   Release();
+}
+
+void Joystick::OnDisable() {
+  // A stick hidden under a finger never hears that finger lift.
+  if (heldByPointer_) LetGoOfPointer();
 }
 
 bool Joystick::OnPointerDown(const PointerEvent& e) {
@@ -127,10 +129,7 @@ bool Joystick::OnDrag(const PointerEvent& e) {
 }
 
 bool Joystick::OnPointerUp(const PointerEvent& e) {
-  if (!heldByPointer_ || e.pointerId != pointerId_) return true;
-  heldByPointer_ = false;
-  pointerId_ = -1;
-  Release();
+  if (heldByPointer_ && e.pointerId == pointerId_) LetGoOfPointer();
   return true;
 }
 

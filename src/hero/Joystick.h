@@ -66,6 +66,7 @@ class Joystick : public Component {
   // Half the background's size in screen pixels.
   Vec2 RadiusInPixels() const;
   void Drag(Vec2 screenPoint);
+  void LetGoOfPointer();
 
   bool heldByPointer_ = false;
   int pointerId_ = -1;

@@ -16,6 +16,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "scenes/BuildingPanelLayout.h"
+#include "scenes/PhysicsLayers.h"
 #include "scenes/UiKit.h"
 
 namespace nk {
@@ -132,6 +133,7 @@ GameObject& BuildPickup(Scene& scene, const std::string& icon, const PickupDef& 
 GameObject& BuildBuildingTemplate(Scene& scene, const BuildingKindDef& def, const BuildingCatalog& catalog) {
   GameObject& root = scene.CreateTemplate("Building." + std::string(ToString(def.type)));
   root.SetTag("Building");
+  root.SetLayer(layers::kBuildings);
   Building& building = root.AddComponent<Building>();
   building.type = def.type;
   building.tileOffset = def.tileOffset;

@@ -25,6 +25,7 @@ HeroBodyDef ReadBody(const TemplateFields& f) {
   h.maxHp = f.Number("maxHp", 0.0f);
   h.timeToDie = f.Number("timeToDie", 0.0f, true);
   h.radius = f.Number("radius", 0.0f);
+  h.mass = f.Number("mass", 0.0f);
   h.size = f.Number("size", 0.0f);
   h.firePoint = f.Point("firePoint");
   h.daySprite = f.Text("daySprite");

@@ -17,6 +17,7 @@ struct HeroBodyDef {
   float maxHp = 100.0f;
   float timeToDie = 5.0f;
   float radius = 0.3f;  // contact circle, world units
+  float mass = 1.5f;    // against the zombies' 0.8 to 12
   float size = 1.0f;    // drawn square, world units
   Vec2 firePoint{0.5f, 0.0f};  // on the hero's local axes
   std::string daySprite;

@@ -99,7 +99,9 @@ void AddHealthBar(Scene& scene, GameObject& hero, const HeroBarDef& def, PlayerH
 void AddBody(GameObject& hero, const HeroBodyDef& def) {
   hero.SetTag("Player");
   hero.SetLayer(layers::kHero);
-  hero.AddComponent<Rigidbody2D>().SetBodyType(BodyType::Dynamic);
+  Rigidbody2D& body = hero.AddComponent<Rigidbody2D>();
+  body.SetBodyType(BodyType::Dynamic);
+  body.SetMass(def.mass);
   hero.AddComponent<Collider2D>().SetCircle(def.radius);
   SpriteRenderer& sprite = hero.AddComponent<SpriteRenderer>(def.daySprite, Vec2{def.size, def.size});
   sprite.sortingOrder = kHeroOrder;

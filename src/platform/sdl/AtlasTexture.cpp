@@ -69,7 +69,6 @@ void AtlasTexture::Compose(const art::SpriteAtlas& atlas) {
     entry.mirrored = ToUv({at.x + kBorder, at.y + kBorder, from.w, from.h});
   }
   glyphArea_ = {0, bottom, width_, kGlyphAreaHeight};
-  white_ = ToUv({glyphArea_.x + 1, glyphArea_.y + 1, kWhiteSize - 2, kWhiteSize - 2});
 }
 
 void AtlasTexture::CreateTexture() {
@@ -102,10 +101,7 @@ void AtlasTexture::Upload(const art::PixelRect& rect, const void* rgba, int pitc
 
 void AtlasTexture::ClearGlyphArea() {
   if (texture_ == nullptr) return;
-  std::vector<std::uint8_t> clear(static_cast<size_t>(glyphArea_.w) * static_cast<size_t>(glyphArea_.h) * 4, 0);
-  for (int y = 0; y < kWhiteSize; ++y) {
-    std::fill_n(clear.begin() + static_cast<std::ptrdiff_t>(y) * glyphArea_.w * 4, kWhiteSize * 4, 0xff);
-  }
+  const std::vector<std::uint8_t> clear(static_cast<size_t>(glyphArea_.w) * static_cast<size_t>(glyphArea_.h) * 4, 0);
   Upload(glyphArea_, clear.data(), glyphArea_.w * 4);
 }
 

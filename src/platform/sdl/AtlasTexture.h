@@ -4,8 +4,8 @@
 // - under it, mirror images of the characters (zombies, the hero, soldiers), which turn left and
 //   right by a negative x scale: a mirrored character then draws as a plain copy, which the
 //   software renderer does several times faster than a flipped one;
-// - under those, the glyph area that the text cache fills as texts appear, starting with a small
-//   block of plain white that untextured shapes (panels, bars, beams) sample.
+// - under those, the glyph area that the text cache fills as texts appear.
+// Plain shapes (panels, bars, beams) use no texture at all.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +32,6 @@ struct AtlasSprite {
 class AtlasTexture {
  public:
   static constexpr int kGlyphAreaHeight = 1024;
-  static constexpr int kWhiteSize = 4;
 
   AtlasTexture(SDL_Renderer* renderer, const art::SpriteAtlas& atlas);
   AtlasTexture(const AtlasTexture&) = delete;
@@ -45,14 +44,11 @@ class AtlasTexture {
   int height() const { return height_; }
   // nullptr for an id the atlas lacks.
   const AtlasSprite* Find(const std::string& id) const;
-  // The middle of the white block: every corner of a plain shape samples it.
-  UvRect white() const { return white_; }
-
-  // The glyph area in texture pixels (below the white block's row).
+  // The glyph area in texture pixels.
   art::PixelRect glyphArea() const { return glyphArea_; }
   // Copies RGBA pixels into the texture; the rectangle must lie in the glyph area.
   void Upload(const art::PixelRect& rect, const void* rgba, int pitch);
-  // Clears the glyph area (the text cache starts over) and puts the white block back.
+  // Clears the glyph area (the text cache starts over).
   void ClearGlyphArea();
   UvRect ToUv(const art::PixelRect& rect) const;
   // Uploads everything again (after the device lost its textures); the glyph area starts empty.
@@ -75,7 +71,6 @@ class AtlasTexture {
   art::Image pixels_;  // the sprite and mirror rows, kept for Restore
   std::unordered_map<std::string, AtlasSprite> sprites_;
   art::PixelRect glyphArea_;
-  UvRect white_;
 };
 
 }  // namespace nk::sdl

@@ -66,8 +66,7 @@ void DrawList::AddSprites(Scene& scene) {
 }
 
 void DrawList::AddLines(Scene& scene) {
-  const int first = static_cast<int>(items_.size()) + static_cast<int>(scene.view().renderers().size()) + 1;
-  int seq = first;
+  int seq = static_cast<int>(scene.view().renderers().size()) + 1;
   for (const auto& object : scene.objects()) {
     if (!object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {

@@ -129,7 +129,7 @@ Glyph GlyphCache::Render(const Face& face, char32_t codepoint, bool outline) {
 
 bool GlyphCache::Reserve(int w, int h, art::PixelRect& at) {
   const art::PixelRect area = texture_->glyphArea();
-  if (w + kPadding > area.w || h + kPadding > area.h - AtlasTexture::kWhiteSize) return false;
+  if (w + kPadding > area.w || h + kPadding > area.h) return false;
   if (shelfX_ + w + kPadding > area.w) {
     shelfX_ = 0;
     shelfY_ += shelfH_ + kPadding;
@@ -148,10 +148,9 @@ bool GlyphCache::Reserve(int w, int h, art::PixelRect& at) {
 void GlyphCache::Clear() {
   glyphs_.clear();
   texture_->ClearGlyphArea();
-  // The first shelf starts beside the white block.
-  shelfX_ = AtlasTexture::kWhiteSize + kPadding;
+  shelfX_ = 0;
   shelfY_ = 0;
-  shelfH_ = AtlasTexture::kWhiteSize;
+  shelfH_ = 0;
 }
 
 }  // namespace nk::sdl

@@ -44,6 +44,7 @@ class GlyphCache {
   ~GlyphCache();
 
   bool ok() const { return !fontPath_[0].empty(); }
+  SDL_Texture* texture() const { return texture_->texture(); }
   // Called before the glyph area is cleared, so quads already queued are drawn first.
   void SetBeforeClear(std::function<void()> beforeClear) { beforeClear_ = std::move(beforeClear); }
 

@@ -22,8 +22,8 @@ std::uint64_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 }  // namespace
 
-GroundCache::GroundCache(SDL_Renderer* renderer, SDL_Texture* atlas, SpritePainter& painter, GeometryBatch& batch)
-    : renderer_(renderer), atlas_(atlas), painter_(&painter), batch_(&batch) {}
+GroundCache::GroundCache(SDL_Renderer* renderer, SpritePainter& painter, GeometryBatch& batch)
+    : renderer_(renderer), painter_(&painter), batch_(&batch) {}
 
 GroundCache::~GroundCache() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -128,7 +128,6 @@ bool GroundCache::Rebuild(const std::vector<DrawItem>& items, size_t count, floa
   const SDL_Color bg = GeometryBatch::ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
-  batch_->SetTexture(atlas_);
   const WorldView layer = WorldView::Of(area, ppu, {static_cast<float>(w), static_cast<float>(h)});
   for (size_t i = 0; i < count; ++i) painter_->Draw(items[i], layer, false);
   batch_->Flush();

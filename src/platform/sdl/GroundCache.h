@@ -24,7 +24,7 @@ class GroundCache {
   static constexpr int kZoomSettleFrames = 10;
   static constexpr size_t kMinSprites = 64;  // fewer are cheaper to draw than to cache
 
-  GroundCache(SDL_Renderer* renderer, SDL_Texture* atlas, SpritePainter& painter, GeometryBatch& batch);
+  GroundCache(SDL_Renderer* renderer, SpritePainter& painter, GeometryBatch& batch);
   GroundCache(const GroundCache&) = delete;
   GroundCache& operator=(const GroundCache&) = delete;
   ~GroundCache();
@@ -51,7 +51,6 @@ class GroundCache {
   bool EnsureTexture(int w, int h);
 
   SDL_Renderer* renderer_;
-  SDL_Texture* atlas_;
   SpritePainter* painter_;
   GeometryBatch* batch_;
   SDL_Texture* texture_ = nullptr;

@@ -34,14 +34,23 @@ void ImagePainter::Draw(const Image& image, Color tint, const RectFrame& frame, 
   if (color.a <= 0.0f || frame.size.x <= 0.0f || frame.size.y <= 0.0f) return;
   const float fill = image.fillMethod == FillMethod::None ? 1.0f : image.fillAmount();
   if (fill <= 0.0f) return;
-  Target target{&frame, screenHeight, atlas_->white(), GeometryBatch::ToSdl(color)};
-  if (!image.sprite.empty()) {
+  Target target{&frame, screenHeight, UvRect{}, GeometryBatch::ToSdl(color)};
+  if (image.sprite.empty()) {
+    // Plain colour needs no texture, and the software renderer fills untextured shapes far faster.
+    batch_->SetTexture(nullptr);
+  } else {
     const AtlasSprite* sprite = atlas_->Find(image.sprite);
     if (sprite == nullptr) return;
     target.uv = sprite->uv;
+    batch_->SetTexture(atlas_->texture());
+  }
+  const float radius = image.sprite.empty() ? image.cornerRadius : 0.0f;
+  if (fill >= 1.0f && radius * frame.PixelsPerUnit() >= 1.0f && Upright(frame)) {
+    DrawRoundedPanel(radius, target);
+    return;
   }
   Polygon shape;
-  Outline(frame.size, image.sprite.empty() ? image.cornerRadius : 0.0f, frame.PixelsPerUnit(), shape);
+  Outline(frame.size, radius, frame.PixelsPerUnit(), shape);
   const Vec2 size = frame.size;
   Polygon clipped;
   switch (fill >= 1.0f ? FillMethod::None : image.fillMethod) {
@@ -77,6 +86,36 @@ void ImagePainter::Outline(Vec2 size, float radius, float pixelsPerUnit, Polygon
     for (int i = 0; i <= steps; ++i) {
       out.Add(centres[static_cast<size_t>(corner)] + Direction(from + 90.0f * static_cast<float>(i) / static_cast<float>(steps)) * r);
     }
+  }
+}
+
+// A whole upright panel as three rectangles (the software renderer fills those fast) and a fan in
+// each corner, instead of one large fan of triangles it would sample pixel by pixel.
+void ImagePainter::DrawRoundedPanel(float radius, const Target& target) {
+  const RectFrame& f = *target.frame;
+  const Vec2 size = f.size;
+  const float r = std::min({radius, size.x * 0.5f, size.y * 0.5f});
+  Polygon piece;
+  auto rect = [&](Vec2 lo, Vec2 hi) {
+    piece.count = 0;
+    piece.Add(lo);
+    piece.Add({hi.x, lo.y});
+    piece.Add(hi);
+    piece.Add({lo.x, hi.y});
+    Emit(piece, target);
+  };
+  rect({r, 0.0f}, {size.x - r, size.y});
+  rect({0.0f, r}, {r, size.y - r});
+  rect({size.x - r, r}, {size.x, size.y - r});
+  Polygon outline;
+  Outline(size, r, f.PixelsPerUnit(), outline);
+  const int perCorner = outline.count / 4;
+  const std::array<Vec2, 4> centres{Vec2{r, r}, Vec2{size.x - r, r}, Vec2{size.x - r, size.y - r}, Vec2{r, size.y - r}};
+  for (int corner = 0; corner < 4; ++corner) {
+    piece.count = 0;
+    piece.Add(centres[static_cast<size_t>(corner)]);
+    for (int i = 0; i < perCorner; ++i) piece.Add(outline.points[static_cast<size_t>(corner * perCorner + i)]);
+    Emit(piece, target);
   }
 }
 

@@ -39,6 +39,7 @@ class ImagePainter {
   static void Outline(Vec2 size, float radius, float pixelsPerUnit, Polygon& out);
   // Keeps the part where dot(p - point, normal) >= 0.
   static void Clip(const Polygon& in, Vec2 point, Vec2 normal, Polygon& out);
+  void DrawRoundedPanel(float radius, const Target& target);
   void DrawRadial(const Polygon& shape, const Image& image, const Target& target);
   void Emit(const Polygon& shape, const Target& target);
   bool EmitAsRect(const Polygon& shape, const Target& target);

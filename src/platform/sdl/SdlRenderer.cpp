@@ -38,7 +38,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const art::SpriteAtlas& atlas, 
       images_(atlas_, batch_),
       sprites_(atlas_, batch_),
       list_(atlas_),
-      ground_(renderer, atlas_.texture(), sprites_, batch_) {
+      ground_(renderer, sprites_, batch_) {
   glyphs_.SetBeforeClear([this] { batch_.Flush(); });
 }
 
@@ -59,7 +59,6 @@ void SdlRenderer::Draw(Scene& scene) {
   const SDL_Color clear = GeometryBatch::ToSdl(camera != nullptr ? camera->backgroundColor : kNoCamera);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
-  batch_.SetTexture(atlas_.texture());
   if (camera != nullptr) DrawWorld(scene, *camera, screen);
   Canvas::CollectInDrawOrder(scene, canvases_);
   for (const Canvas* canvas : canvases_) DrawCanvas(*canvas, screen);
@@ -72,7 +71,6 @@ void SdlRenderer::DrawWorld(Scene& scene, const Camera& camera, Vec2 screen) {
   const std::vector<DrawItem>& items = list_.items();
   const size_t cached = ground_.Prepare(items, view, camera.backgroundColor);
   if (cached > 0) ground_.Blit(view);
-  batch_.SetTexture(atlas_.texture());
   for (size_t i = cached; i < items.size(); ++i) sprites_.Draw(items[i], view, true);
 }
 

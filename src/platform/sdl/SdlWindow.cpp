@@ -17,7 +17,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     return;
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
-  CreateRenderer(options.software || SdlSession::offscreen());
+  CreateRenderer(SdlSession::offscreen());
   if (renderer_ != nullptr) SyncScreenSize();
 }
 
@@ -31,7 +31,12 @@ void SdlWindow::CreateRenderer(bool software) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) Log::Warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
   }
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    // Software drawing goes straight into the window's memory: without this hint SDL would show
+    // that memory through a GPU texture of its own, which off-screen means an emulated GPU.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer_ == nullptr) {
     error_ = std::string("cannot create a renderer: ") + SDL_GetError();
     return;

@@ -2,7 +2,7 @@
 // The game's window and the SDL renderer that draws into it: resizable, landscape 1280×720 by
 // default, high-DPI aware (the drawing surface is in physical pixels, which is what Screen
 // reports), F11 toggling desktop fullscreen. Presents with vsync where the display allows it; the
-// off-screen driver and `software` get SDL's software renderer.
+// off-screen driver (and a system without a GPU renderer) gets SDL's software renderer.
 #include <string>
 
 #include "platform/Math.h"
@@ -16,7 +16,6 @@ struct WindowOptions {
   std::string title = "Nightkeep";
   int width = 1280;  // logical size of the window
   int height = 720;
-  bool software = false;
 };
 
 class SdlWindow {

@@ -30,8 +30,10 @@ void SpritePainter::Draw(const DrawItem& item, const WorldView& view, bool cull)
   const float margin = item.line != nullptr ? item.line->width * view.pixelsPerUnit() * kGlowWidth : 0.0f;
   if (cull && OffSurface(item.bounds, view, margin)) return;
   if (item.sprite != nullptr) {
+    batch_->SetTexture(atlas_->texture());
     DrawSprite(item, view);
   } else {
+    batch_->SetTexture(nullptr);
     DrawBeam(item, view);
   }
 }
@@ -72,9 +74,8 @@ void SpritePainter::Band(Vec2 a, Vec2 b, float width, SDL_Color color) {
   const Vec2 along = (b - a).Normalized();
   if (along.SqrLength() == 0.0f) return;
   const Vec2 side = Vec2{-along.y, along.x} * (width * 0.5f);
-  const UvRect w = atlas_->white();
-  const Vec2 uv{(w.u0 + w.u1) * 0.5f, (w.v0 + w.v1) * 0.5f};
-  batch_->AddQuad({a - side, a + side, b + side, b - side}, {uv, uv, uv, uv}, color);
+  const Vec2 none{};
+  batch_->AddQuad({a - side, a + side, b + side, b - side}, {none, none, none, none}, color);
 }
 
 }  // namespace nk::sdl

@@ -79,6 +79,7 @@ void TextPainter::Draw(const Text& text, const RectFrame& frame, float screenHei
   Placement at{frame.origin, frame.axisX / xLength, frame.axisY / yLength, screenHeight, false};
   at.upright = IsUpright(at.ux, at.uy);
   const Vec2 box{frame.size.x * xLength, frame.size.y * yLength};
+  batch_->SetTexture(glyphs_->texture());
   Decode(text.text, codepoints_);
   BreakLines(face, box.x / face.scale, text.wrap);
   if (text.outline && text.outlineColor.a > 0.0f) Emit(face, text, at, box, true);

@@ -12,11 +12,13 @@
 #include "platform/Input.h"
 #include "platform/MemoryStore.h"
 #include "platform/Scene.h"
+#include "platform/Transform.h"
 #include "platform/UiControl.h"
 #include "progression/Tutorial.h"
 #include "scenes/StageScene.h"
 #include "world/BuildingButton.h"
 #include "world/BuildingManager.h"
+#include "world/Tile.h"
 
 namespace nk::testing {
 
@@ -26,6 +28,9 @@ class StageFixture {
 
   explicit StageFixture(int stage, bool tutorialDone = true) : engine_(store_) {
     Input::Reset();
+    // The shared tile lists outlive scenes; start each case with none of an earlier one's entries.
+    Tile::selectedTiles.clear();
+    Tile::highlightedTiles.clear();
     if (tutorialDone) store_.SetInt(Tutorial::kDoneKey, 1);
     MenuManager::stageNumber = stage;
     engine_.RegisterScene(stage, [stage](Scene& s) { BuildStageScene(s, stage, NK_TEST_ASSETS); });
@@ -38,6 +43,12 @@ class StageFixture {
     for (int i = 0; i < n; ++i) engine_.RunFrame(kFrame);
   }
   Vec2 ScreenOf(Vec2 world) { return Camera::main(scene())->WorldToScreen(world); }
+  // Puts the hero (and with it the camera) a little below `world`, so the point is on screen and
+  // clear of the joysticks.
+  void WalkTo(Vec2 world) {
+    game().player->transform().SetPosition(world + Vec2{0.0f, -2.0f});
+    Frames(30);
+  }
   // Press and release at a world point in one frame.
   void Tap(Vec2 world) {
     const Vec2 s = ScreenOf(world);
@@ -67,6 +78,21 @@ class StageFixture {
   GameManager& game() { return *GameManager::_instance; }
   CurrencyManager& ledger() { return *CurrencyManager::_instance; }
   BuildingButton& button(BuildingType type) { return *game().GetBuildingButton(type); }
+  // Spots on each stage's map (index stage − 1), none under the HUD as the stage opens: open
+  // ground for the castle, free cells next to trees and to gems (the corner a 2×2 footprint
+  // centres on), and open ground away from both.
+  struct Spots {
+    Vec2 castle, mill, mine, bare;
+  };
+  static Spots SpotsOf(int stage) {
+    static constexpr Spots kSpots[] = {
+        {{-0.5f, 0.5f}, {4.0f, 0.0f}, {1.0f, -7.0f}, {0.0f, 3.0f}},
+        {{-0.5f, 0.5f}, {-5.0f, 5.0f}, {8.0f, -1.0f}, {3.0f, 0.0f}},
+        {{-0.5f, 1.5f}, {6.0f, 1.0f}, {6.0f, 6.0f}, {0.0f, -3.0f}},
+        {{-0.5f, 0.5f}, {1.0f, 6.0f}, {-7.0f, -4.0f}, {3.0f, 0.0f}},
+    };
+    return kSpots[stage - 1];
+  }
   Building* placed(size_t i) {
     return i < game().allPlacedBuildings.size() ? game().allPlacedBuildings[i].Get() : nullptr;
   }

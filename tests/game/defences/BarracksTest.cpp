@@ -138,11 +138,11 @@ TEST_F(BarracksTest, SwingDipsBackThenCutsForwardAndRests) {
 
 TEST_F(BarracksTest, SoldierDiesOnceUnderSeveralHitsAndItsPostIsFilledAgain) {
   SpawnBuilding& barracks = f.Barracks();
-  barracks.timer = barracks.timeToSpawn;
-  f.Frames(2);
-  barracks.timer = barracks.timeToSpawn;
-  f.Frames(2);
-  ASSERT_EQ(barracks.soldiers.size(), 2u);
+  for (int i = 0; i < 3; ++i) {
+    barracks.timer = barracks.timeToSpawn;
+    f.Frames(2);
+  }
+  ASSERT_EQ(barracks.soldiers.size(), 3u);
   GameObject& doomed = Soldier(barracks, 0);
   PlayerNPC& health = *doomed.GetComponent<PlayerNPC>();
   health.TakeDamage(40.0f);
@@ -150,7 +150,7 @@ TEST_F(BarracksTest, SoldierDiesOnceUnderSeveralHitsAndItsPostIsFilledAgain) {
   EXPECT_FLOAT_EQ(health.hpBar->fillAmount(), 15.0f / 55.0f);
   health.TakeDamage(40.0f);
   health.TakeDamage(40.0f);
-  EXPECT_EQ(barracks.soldiers.size(), 1u);
+  EXPECT_EQ(barracks.soldiers.size(), 2u);
   // The timer has already run out: the freed post is filled as soon as the dead soldier is gone,
   // and the newcomer stands on that post, not somewhere away from the barracks.
   barracks.timer = barracks.timeToSpawn + 1.0f;

@@ -193,6 +193,22 @@ TEST_F(WaveTest, TheLastDeathClearsTheWave) {
   EXPECT_FALSE(f.banner().activeSelf());
 }
 
+// A scene without its five rows or a spawn point is a content fault: the night passes empty.
+TEST(EnemyWave, AnIncompleteSceneReleasesNothing) {
+  for (bool dropRow : {true, false}) {
+    WaveFixture f;
+    if (dropRow) {
+      f.spawner().enemyTypes.pop_back();
+    } else {
+      f.spawner().spawnPoints.clear();
+    }
+    StartNight(f, 4);
+    f.Seconds(1.0f);
+    EXPECT_TRUE(f.spawner().enemies.empty());
+    EXPECT_FALSE(f.counter().gameObject().activeSelf());
+  }
+}
+
 TEST_F(WaveTest, TheListIsKeptAcrossWaves) {
   Night(10);
   f.Frames(2);

@@ -35,7 +35,11 @@ TEST(Pinch, SpreadingByAHundredPixelsZoomsInByOneWithinTheLimit) {
 
 TEST(Pinch, APinchBegunOnTheInterfaceDoesNotZoom) {
   HeroFixture f;
-  TwoFingers(f, f.button->GetComponent<RectTransform>()->ScreenCentre(), {700, 400});
+  // The first finger lands on a button, the second one a frame later on the map.
+  Input::PointerDown(kFingerA, f.button->GetComponent<RectTransform>()->ScreenCentre());
+  f.Frames(1);
+  Input::PointerDown(kFingerB, {700, 400});
+  f.Frames(1);
   Spread(f, f.button->GetComponent<RectTransform>()->ScreenCentre(), {900, 400});
   EXPECT_FLOAT_EQ(f.camera->orthographicSize, 5.0f);
 }

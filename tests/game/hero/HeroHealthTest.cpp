@@ -66,8 +66,8 @@ TEST(Health, DeathEndsTheRunAndTheSecondDeathLeavesTheEffect) {
   EXPECT_EQ(f.scene().FindWithTag("HeroDeath"), nullptr);
   // The second chance: half health, invincible for timeToDie seconds.
   f.game().StatAfterAd();
-  f.hp->hp = f.hp->maxHp * 0.5f;
-  f.hp->isInvincible = true;
+  EXPECT_FLOAT_EQ(f.hp->hp, 20.0f);
+  EXPECT_TRUE(f.hp->isInvincible);
   f.hp->TakeDamage(100.0f);
   EXPECT_FLOAT_EQ(f.hp->hp, 20.0f);
   f.Seconds(4.9f);

@@ -17,7 +17,7 @@ namespace {
 
 std::filesystem::path Temp(const std::string& name) { return std::filesystem::path(::testing::TempDir()) / name; }
 
-int Run(const std::string& arguments) {
+int RunGame(const std::string& arguments) {
   const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"") + NK_BINARY + "\" " +
                               arguments + " > /dev/null 2>&1";
   return std::system(command.c_str());
@@ -40,7 +40,7 @@ std::string PngText(const std::filesystem::path& path, const std::string& keywor
 
 TEST(CommandLine, ArtSheetListsEverySprite) {
   const auto sheet = Temp("sheet.png");
-  ASSERT_EQ(Run("--art-sheet " + sheet.string()), 0);
+  ASSERT_EQ(RunGame("--art-sheet " + sheet.string()), 0);
   std::set<std::string> listed;
   std::istringstream lines(PngText(sheet, "Sprites"));
   for (std::string id; std::getline(lines, id);) listed.insert(id);
@@ -50,7 +50,7 @@ TEST(CommandLine, ArtSheetListsEverySprite) {
 TEST(CommandLine, ScreenshotOffScreenIsAPictureOfTheGame) {
   const auto shot = Temp("shot.png");
   std::filesystem::remove(shot);
-  ASSERT_EQ(Run("--data-dir " + Temp("data").string() + " --screenshot " + shot.string() + " --frames 30"), 0);
+  ASSERT_EQ(RunGame("--data-dir " + Temp("data").string() + " --screenshot " + shot.string() + " --frames 30"), 0);
   SDL_Surface* image = IMG_Load(shot.string().c_str());
   ASSERT_NE(image, nullptr) << IMG_GetError();
   EXPECT_EQ(image->w, 1280);

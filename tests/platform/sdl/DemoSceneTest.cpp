@@ -20,7 +20,7 @@ void BuildTerrain(Scene& s, RenderFixture& f) {
   for (int y = -7; y < 7; ++y) {
     for (int x = -12; x < 12; ++x) {
       const char* kind = x > 6 ? "WATER" : y < -4 ? "DRY" : "GRASS";
-      const std::string id = std::string("terrain.") + kind + "." + std::to_string((x * 7 + y * 3 + 40) % 4);
+      const std::string id = std::string("terrain.") + kind + "." + std::to_string((x * 7 + y * 3 + 400) % 4);
       f.Sprite(s, id, {x + 0.5f, y + 0.5f}, {1, 1}, 0);
     }
   }

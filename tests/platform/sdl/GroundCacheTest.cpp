@@ -44,8 +44,11 @@ TEST_F(GroundCacheTest, CachedFrameMatchesTheDirectOne) {
   const sdl::Pixels cached = f.Frames(kSettle);
   EXPECT_EQ(f.renderer().groundRebuilds(), 1);
   EXPECT_LT(Differences(direct, cached), direct.rgb.size() / 3 / 1000);
+  // The zombie stands still here, so it settles into the layer too; after that nothing is redrawn.
   f.Frames(kSettle);
-  EXPECT_EQ(f.renderer().groundRebuilds(), 1) << "an unchanged map is drawn once";
+  const int settled = f.renderer().groundRebuilds();
+  f.Frames(kSettle);
+  EXPECT_EQ(f.renderer().groundRebuilds(), settled);
 }
 
 TEST_F(GroundCacheTest, AChangedTileShowsAtOnceAndIsCachedAgainLater) {

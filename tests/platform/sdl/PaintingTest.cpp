@@ -53,9 +53,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"DialFromTopClockwise", FillMethod::Radial360, 2, true, 0.25f, {50, 50}, {-50, 50}},
                       FillCase{"DialFromTopOtherWay", FillMethod::Radial360, 2, false, 0.25f, {-50, 50}, {50, 50}},
                       FillCase{"DialFromBottomHalf", FillMethod::Radial360, 0, false, 0.5f, {50, -20}, {-50, -20}},
-                      FillCase{"DialNearlyFull", FillMethod::Radial360, 2, true, 0.95f, {-50, -50}, {-8, 95}},
-                      FillCase{"Empty", FillMethod::Horizontal, 0, true, 0.0f, {-99, 0}, {0, 0}}),
+                      FillCase{"DialNearlyFull", FillMethod::Radial360, 2, true, 0.95f, {-50, -50}, {-8, 95}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Fills, NothingFilledDrawsNothing) {
+  RenderFixture f([](Scene& s, RenderFixture& fx) {
+    Image& image = fx.Piece(s, {0, 0}, {200, 200}, Color::Red());
+    image.fillMethod = FillMethod::Radial360;
+    image.SetFillAmount(0.0f);
+  });
+  const sdl::Pixels p = f.Frames();
+  for (int dx : {-90, 0, 90}) EXPECT_EQ(At(p, kCx + dx, kCy + 50), kBackground);
+}
 
 TEST(Panels, RoundedCornersLeaveTheCornerOut) {
   RenderFixture f([](Scene& s, RenderFixture& fx) { fx.Piece(s, {0, 0}, {200, 100}, Color::Red()).cornerRadius = 30; });
