@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/BuildingType.h"
-#include "core/GameEvent.h"
+#include "platform/Event.h"
 #include "core/Stats.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -43,7 +43,7 @@ class GameManager : public Behaviour<GameManager> {
   Ref<GameObject> fadeOutObject;
   Ref<GameObject> gameOverWindow;
   Ref<GameObject> ad;
-  GameEvent gameOver;
+  Event gameOver;
   Ref<nk::GameOver> go;
   Stats stats;
   Ref<BuildingButton> castle;

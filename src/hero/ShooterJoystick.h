@@ -4,7 +4,7 @@
 // even while pressed.
 #include <memory>
 
-#include "core/GameEvent.h"
+#include "platform/Event.h"
 #include "hero/Joystick.h"
 
 namespace nk {
@@ -37,7 +37,7 @@ class ShooterJoystick : public Joystick {
  private:
   void ApplyLook();
 
-  GameEvent::ListenerId toggleListener_ = 0;
+  Event::ListenerId toggleListener_ = 0;
   float shown_ = 0.0f;  // 0 hidden … 1 shown
 };
 

@@ -4,7 +4,7 @@
 // recorded) and daybreak (build bar back, repairs, burning of left-over zombies, the save).
 #include <cstdint>
 
-#include "core/GameEvent.h"
+#include "platform/Event.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -36,7 +36,7 @@ class DayNightManager : public Behaviour<DayNightManager> {
   float offset = 0.0f;
   float timeMultiplier = 1.0f;
   bool isNight = false;
-  GameEvent OnDayNightChange;
+  Event OnDayNightChange;
   Ref<GameObject> buildingBar;
   Ref<GameObject> buildingBarText;
   Ref<GameObject> enemies;

@@ -239,10 +239,12 @@ TEST(Enemy, BurningKillsAnUnhurtZombieInAboutTenSeconds) {
   f.Frames(1);
   f.clock().StartRoutine(z.Burn(), &z.gameObject());
   EXPECT_FLOAT_EQ(z.hp, 247.5f) << "the first step burns at once";
+  const Ref<Enemy> zombie(&z);
   f.Seconds(9.7f);
+  ASSERT_TRUE(zombie);
   EXPECT_FALSE(z.isDed);
   f.Seconds(0.6f);
-  EXPECT_TRUE(z.isDed);
+  EXPECT_FALSE(zombie) << "dead and gone";
   EXPECT_EQ(f.game().stats.zombiesKilled, 1);
 }
 

@@ -2,6 +2,8 @@
 // through a clip, loops that wrap, and more sources than channels.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "art/SoundBank.h"
 #include "platform/sdl/SdlAudio.h"
 
@@ -13,8 +15,12 @@ const art::SoundBank& Bank() {
   return bank;
 }
 
+// The dummy driver consumes the sound in time like a device would, on any machine.
+bool UseDummyDriver() { return setenv("SDL_AUDIODRIVER", "dummy", 0) == 0; }
+
 class AudioTest : public ::testing::Test {
  protected:
+  bool dummy = UseDummyDriver();
   sdl::SdlAudio audio{Bank()};
 };
 

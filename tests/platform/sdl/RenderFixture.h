@@ -2,6 +2,7 @@
 // A fresh engine drawn by the real SDL renderer into an off-screen 1280×720 window (ctest runs
 // with SDL_VIDEODRIVER=offscreen), with a main camera and a screen canvas, helpers to place
 // sprites and interface pieces, and read-back of the drawn frame.
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,7 +105,9 @@ class RenderFixture {
  private:
   // One session and window for the whole test program: SDL starts once.
   static sdl::SdlWindow* Window() {
+    static const bool offscreen = setenv("SDL_VIDEODRIVER", "offscreen", 0) == 0;
     static sdl::SdlSession session;
+    static_cast<void>(offscreen);
     static sdl::SdlWindow window(sdl::WindowOptions{});
     Screen::Reset();
     return &window;

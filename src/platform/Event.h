@@ -1,13 +1,13 @@
 #pragma once
-// An event without arguments that any number of listeners can join and leave (nightfall and
-// daybreak, game over).
+// A multicast event without arguments: any number of listeners join and leave (the game raises
+// nightfall and daybreak, game over).
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace nk {
 
-class GameEvent {
+class Event {
  public:
   using ListenerId = int;
 
