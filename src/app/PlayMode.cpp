@@ -1,8 +1,12 @@
 #include "app/PlayMode.h"
 
+#include <fstream>
 #include <future>
 #include <iostream>
 
+#include "app/SimGame.h"
+#include "app/SimReports.h"
+#include "app/SimRunner.h"
 #include "art/SoundBank.h"
 #include "art/SpriteAtlas.h"
 #include "platform/Audio.h"
@@ -27,6 +31,22 @@ class AudioInstall {
   AudioInstall& operator=(const AudioInstall&) = delete;
   ~AudioInstall() { Audio::SetBackend(nullptr); }
 };
+
+// Plays `path` through the sim commands with the window drawing every frame.
+bool PlayScript(Engine& engine, Renderer& renderer, const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << "nightkeep: cannot read script " << path << '\n';
+    return false;
+  }
+  engine.SetRenderer(&renderer);
+  SimRunner runner(engine, std::cout);
+  SimReports reports(runner);
+  AddGameCommands(runner, reports);
+  runner.Run(in);
+  engine.SetRenderer(nullptr);
+  return true;
+}
 
 }  // namespace
 
@@ -58,6 +78,7 @@ int RunPlay(RuntimeOptions options, const PlayOptions& play) {
 
   GameRuntime runtime(options);
   runtime.Boot();
+  if (!play.script.empty() && !PlayScript(runtime.engine(), renderer, play.script)) return 2;
   sdl::LoopOptions loop;
   loop.screenshot = play.screenshot;
   loop.frames = play.frames > 0 || play.screenshot.empty() ? play.frames : PlayOptions::kScreenshotFrames;

@@ -10,6 +10,9 @@ namespace nk {
 
 struct PlayOptions {
   std::string screenshot;
+  // A sim script played in the window first (drawn as it runs), e.g. to take a screenshot of a
+  // stage in the middle of a placement.
+  std::string script;
   int frames = 0;  // 0: until the player quits (with a screenshot: kScreenshotFrames)
   static constexpr int kScreenshotFrames = 60;
 };

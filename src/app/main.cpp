@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   nk::PlayOptions play;
   app.add_option("--screenshot", play.screenshot, "render, save the last frame as this PNG and exit");
   app.add_option("--frames", play.frames, "frames to run (with --screenshot: before the shot; default 60)");
+  app.add_option("--script", play.script, "a sim command script to play in the window first");
   std::string artSheet, soundSheet;
   app.add_option("--art-sheet", artSheet, "write every sprite to one labelled PNG and exit");
   app.add_option("--sound-sheet", soundSheet, "write every sound as DIR/<cue>.wav and exit");

@@ -108,25 +108,25 @@ UiLabelStyle Style(float size, Color color = Color::White(), bool bold = false, 
 
 // One amount of the resource bar: its icon and its number.
 Ref<Text> ResourceSlot(Scene& scene, GameObject& bar, const char* name, const char* icon, float x) {
-  ui::Sprite(scene, bar, std::string(name) + ".icon", icon, {{0.0f, 0.5f}, {x + 22.0f, 0.0f}, {40.0f, 40.0f}});
-  Text& text = ui::Label(scene, bar, name, {{0.0f, 0.5f}, {x + 90.0f, 0.0f}, {88.0f, 40.0f}},
+  ui::Sprite(scene, bar, std::string(name) + ".icon", icon, Centred({0.0f, 0.5f}, {x + 22.0f, 0.0f}, {40.0f, 40.0f}));
+  Text& text = ui::Label(scene, bar, name, Centred({0.0f, 0.5f}, {x + 90.0f, 0.0f}, {88.0f, 40.0f}),
                          Style(26.0f, Color::White(), true, kLeft));
   return &text;
 }
 
 void BuildResourceBar(StageContext& ctx, CurrencyManager& ledger) {
   Scene& scene = ctx.scene;
-  GameObject& bar = ui::Panel(scene, *ctx.hudCanvas, "ResourceBar", {{0.0f, 1.0f}, {262.0f, -40.0f}, {500.0f, 60.0f}},
+  GameObject& bar = ui::Panel(scene, *ctx.hudCanvas, "ResourceBar", Centred({0.0f, 1.0f}, {296.0f, -40.0f}, {568.0f, 60.0f}),
                               ui::kWood, 18.0f);
   ledger.woodText = ResourceSlot(scene, bar, "hud.wood", "icon.wood", 8.0f);
-  ledger.crystalText = ResourceSlot(scene, bar, "hud.crystal", "icon.crystal", 130.0f);
-  ledger.essenceText = ResourceSlot(scene, bar, "hud.essence", "icon.essence", 252.0f);
-  ledger.tokensText = ResourceSlot(scene, bar, "hud.tokens", "icon.token", 374.0f);
+  ledger.crystalText = ResourceSlot(scene, bar, "hud.crystal", "icon.crystal", 148.0f);
+  ledger.essenceText = ResourceSlot(scene, bar, "hud.essence", "icon.essence", 288.0f);
+  ledger.tokensText = ResourceSlot(scene, bar, "hud.tokens", "icon.token", 428.0f);
 
   Image& badge = ui::Sprite(scene, *ctx.hudCanvas, "TokenBadge", "icon.token.badge",
-                            {{1.0f, 1.0f}, {-132.0f, -42.0f}, {64.0f, 64.0f}});
+                            Centred({1.0f, 1.0f}, {-132.0f, -42.0f}, {64.0f, 64.0f}));
   ledger.tokensInShieldText =
-      &ui::Label(scene, badge.gameObject(), "hud.tokensBadge", {{0.5f, 0.5f}, {0.0f, -2.0f}, {60.0f, 30.0f}},
+      &ui::Label(scene, badge.gameObject(), "hud.tokensBadge", Centred({0.5f, 0.5f}, {0.0f, -2.0f}, {60.0f, 30.0f}),
                  Style(20.0f, ui::kGold, true));
 }
 
@@ -138,18 +138,18 @@ void BuildClock(StageContext& ctx, DayNightManager& clock) {
     if (DayNightManager* c = self.Get()) c->FastenTimeSpeed();
   };
   // The dial itself is the second fast-forward control: a tap on the clock hurries the day.
-  Button& dial = ui::IconButton(scene, hud, "hud.dial", "ui.dial", {{0.5f, 1.0f}, {0.0f, -64.0f}, {104.0f, 104.0f}},
+  Button& dial = ui::IconButton(scene, hud, "hud.dial", "ui.dial", Centred({0.5f, 1.0f}, {0.0f, -64.0f}, {104.0f, 104.0f}),
                                 fastForward);
   clock.dayNightTransform = &dial.gameObject();
   clock.speedButton2 = &dial;
-  ui::Sprite(scene, hud, "DialPointer", "ui.dial.pointer", {{0.5f, 1.0f}, {0.0f, -14.0f}, {24.0f, 24.0f}});
+  ui::Sprite(scene, hud, "DialPointer", "ui.dial.pointer", Centred({0.5f, 1.0f}, {0.0f, -14.0f}, {24.0f, 24.0f}));
   clock.speedButton = &ui::IconButton(scene, hud, "speed", "ui.fastforward",
-                                      {{0.5f, 1.0f}, {92.0f, -64.0f}, {56.0f, 56.0f}}, fastForward);
-  ui::Panel(scene, hud, "DayPlate", {{0.5f, 1.0f}, {0.0f, -134.0f}, {170.0f, 38.0f}}, ui::kWoodDark, 12.0f, false);
+                                      Centred({0.5f, 1.0f}, {92.0f, -64.0f}, {56.0f, 56.0f}), fastForward);
+  ui::Panel(scene, hud, "DayPlate", Centred({0.5f, 1.0f}, {0.0f, -134.0f}, {170.0f, 38.0f}), ui::kWoodDark, 12.0f, false);
   clock.dayNumText =
-      &ui::Label(scene, hud, "hud.day", {{0.5f, 1.0f}, {0.0f, -134.0f}, {170.0f, 38.0f}}, Style(26.0f, ui::kGold, true));
+      &ui::Label(scene, hud, "hud.day", Centred({0.5f, 1.0f}, {0.0f, -134.0f}, {170.0f, 38.0f}), Style(26.0f, ui::kGold, true));
 
-  GameObject& counter = ui::Panel(scene, hud, "hud.enemyCount", {{0.5f, 1.0f}, {0.0f, -176.0f}, {120.0f, 34.0f}},
+  GameObject& counter = ui::Panel(scene, hud, "hud.enemyCount", Centred({0.5f, 1.0f}, {0.0f, -176.0f}, {120.0f, 34.0f}),
                                   {0.45f, 0.08f, 0.08f, 0.9f}, 12.0f, false);
   Text& count = counter.AddComponent<Text>();
   count.fontSize = 24.0f;
@@ -170,11 +170,11 @@ void BuildFog(StageContext& ctx, DayNightManager& clock) {
 
 void BuildBuildBar(StageContext& ctx) {
   Scene& scene = ctx.scene;
-  GameObject& bar = ui::Panel(scene, *ctx.hudCanvas, "BuildBar", {{0.5f, 0.0f}, {0.0f, 60.0f}, {960.0f, 108.0f}},
+  GameObject& bar = ui::Panel(scene, *ctx.hudCanvas, "BuildBar", Centred({0.5f, 0.0f}, {0.0f, 60.0f}, {960.0f, 108.0f}),
                               ui::kWood, 20.0f);
   bar.SetTag("BuildBar");
   ctx.buildBar = &bar;
-  Text& caption = ui::Caption(scene, *ctx.hudCanvas, "BUILD", {{0.5f, 0.0f}, {0.0f, 128.0f}, {200.0f, 28.0f}},
+  Text& caption = ui::Caption(scene, *ctx.hudCanvas, "BUILD", Centred({0.5f, 0.0f}, {0.0f, 128.0f}, {200.0f, 28.0f}),
                               Style(22.0f, ui::kParchment, true));
   caption.gameObject().SetTag("BuildBarText");
   ctx.buildBarText = &caption.gameObject();
@@ -182,29 +182,29 @@ void BuildBuildBar(StageContext& ctx) {
 
 void BuildPauseButton(StageContext& ctx, GameManager& game) {
   Ref<GameManager> self(&game);
-  ui::IconButton(ctx.scene, *ctx.hudCanvas, "pause", "ui.pause", {{1.0f, 1.0f}, {-48.0f, -42.0f}, {62.0f, 62.0f}},
+  ui::IconButton(ctx.scene, *ctx.hudCanvas, "pause", "ui.pause", Centred({1.0f, 1.0f}, {-48.0f, -42.0f}, {62.0f, 62.0f}),
                  [self] {
                    if (GameManager* g = self.Get()) g->PauseMenu();
                  });
 }
 
 void BuildToast(StageContext& ctx, MessageHandler& toast) {
-  GameObject& band = ui::Panel(ctx.scene, *ctx.hudCanvas, "ToastBand", {{0.5f, 0.74f}, {}, {900.0f, 62.0f}},
+  GameObject& band = ui::Panel(ctx.scene, *ctx.hudCanvas, "ToastBand", Centred({0.5f, 0.74f}, {}, {900.0f, 62.0f}),
                                Color::Clear(), 16.0f, false);
   toast.backgroundImage = band.GetComponent<Image>();
   UiLabelStyle style = Style(30.0f, {1.0f, 1.0f, 1.0f, 0.0f}, true);
   style.outline = false;
-  toast.messageText = &ui::Label(ctx.scene, band, "toast", {{0.5f, 0.5f}, {}, {880.0f, 56.0f}}, style);
+  toast.messageText = &ui::Label(ctx.scene, band, "toast", Centred({0.5f, 0.5f}, {}, {880.0f, 56.0f}), style);
 }
 
 void BuildVictoryBanner(StageContext& ctx) {
   Scene& scene = ctx.scene;
-  GameObject& banner = ui::Panel(scene, *ctx.hudCanvas, "VictoryBanner", {{0.5f, 0.6f}, {}, {660.0f, 132.0f}},
+  GameObject& banner = ui::Panel(scene, *ctx.hudCanvas, "VictoryBanner", Centred({0.5f, 0.6f}, {}, {660.0f, 132.0f}),
                                  ui::kWoodDark, 22.0f, false);
-  ui::Panel(scene, banner, "Trim", {{0.5f, 0.5f}, {}, {640.0f, 112.0f}}, {1.0f, 0.84f, 0.35f, 0.25f}, 18.0f, false);
-  ui::Caption(scene, banner, "Night cleared!", {{0.5f, 0.5f}, {0.0f, 18.0f}, {620.0f, 56.0f}},
+  ui::Panel(scene, banner, "Trim", Centred({0.5f, 0.5f}, {}, {640.0f, 112.0f}), {1.0f, 0.84f, 0.35f, 0.25f}, 18.0f, false);
+  ui::Caption(scene, banner, "Night cleared!", Centred({0.5f, 0.5f}, {0.0f, 18.0f}, {620.0f, 56.0f}),
               Style(46.0f, ui::kGold, true));
-  ui::Caption(scene, banner, "The sun rises over your keep", {{0.5f, 0.5f}, {0.0f, -34.0f}, {620.0f, 32.0f}},
+  ui::Caption(scene, banner, "The sun rises over your keep", Centred({0.5f, 0.5f}, {0.0f, -34.0f}, {620.0f, 32.0f}),
               Style(24.0f, ui::kParchment));
   banner.SetActive(false);
   ctx.victoryWindow = &banner;
@@ -215,14 +215,14 @@ GameObject& Hint(StageContext& ctx, const char* name, const char* english, Vec2 
   GameObject& card = ui::Panel(ctx.scene, *ctx.hudCanvas, name, {anchor, {}, {640.0f, 150.0f}}, ui::kParchment, 18.0f);
   UiLabelStyle style = Style(26.0f, {0.22f, 0.14f, 0.09f, 1.0f}, true);
   style.outline = false;
-  Text& text = ui::Caption(ctx.scene, card, english, {{0.5f, 0.5f}, {0.0f, 22.0f}, {600.0f, 90.0f}}, style);
+  Text& text = ui::Caption(ctx.scene, card, english, Centred({0.5f, 0.5f}, {0.0f, 22.0f}, {600.0f, 90.0f}), style);
   text.wrap = true;
   card.SetActive(false);
   return card;
 }
 
 void HintButton(StageContext& ctx, GameObject& card, const char* name, std::function<void()> onClick) {
-  ui::TextButton(ctx.scene, card, name, "Got it", {{0.5f, 0.0f}, {0.0f, 30.0f}, {180.0f, 44.0f}}, ui::kGreenButton,
+  ui::TextButton(ctx.scene, card, name, "Got it", Centred({0.5f, 0.0f}, {0.0f, 30.0f}, {180.0f, 44.0f}), ui::kGreenButton,
                  std::move(onClick));
 }
 
@@ -254,14 +254,14 @@ void BuildTutorial(StageContext& ctx, Tutorial& tutorial, DayNightManager& clock
 void BuildPauseMenu(StageContext& ctx, GameManager& game, GameObject& windows) {
   Scene& scene = ctx.scene;
   GameObject& menu = ui::Cover(scene, windows, "PauseMenu", ui::kDim, true);
-  GameObject& panel = ui::Panel(scene, menu, "PausePanel", {{0.5f, 0.5f}, {}, {440.0f, 320.0f}}, ui::kWood, 24.0f);
-  ui::Caption(scene, panel, "Paused", {{0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, 60.0f}}, Style(48.0f, ui::kGold, true));
+  GameObject& panel = ui::Panel(scene, menu, "PausePanel", Centred({0.5f, 0.5f}, {}, {440.0f, 320.0f}), ui::kWood, 24.0f);
+  ui::Caption(scene, panel, "Paused", Centred({0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, 60.0f}), Style(48.0f, ui::kGold, true));
   Ref<GameManager> self(&game);
-  ui::TextButton(scene, panel, "pause.resume", "Resume", {{0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 64.0f}},
+  ui::TextButton(scene, panel, "pause.resume", "Resume", Centred({0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 64.0f}),
                  ui::kGreenButton, [self] {
                    if (GameManager* g = self.Get()) g->Resume();
                  });
-  ui::TextButton(scene, panel, "pause.menu", "Main menu", {{0.5f, 0.5f}, {0.0f, -84.0f}, {300.0f, 64.0f}},
+  ui::TextButton(scene, panel, "pause.menu", "Main menu", Centred({0.5f, 0.5f}, {0.0f, -84.0f}, {300.0f, 64.0f}),
                  ui::kBlueButton, [self] {
                    if (GameManager* g = self.Get()) g->BackToMenu();
                  });
@@ -271,20 +271,20 @@ void BuildPauseMenu(StageContext& ctx, GameManager& game, GameObject& windows) {
 
 // One line of the game-over statistics: icon, label and the counted number.
 Ref<Text> StatRow(Scene& scene, GameObject& panel, const char* name, const char* icon, const char* english, float y) {
-  if (icon != nullptr) ui::Sprite(scene, panel, std::string(name) + ".icon", icon, {{0.5f, 1.0f}, {-190.0f, y}, {36.0f, 36.0f}});
-  ui::Caption(scene, panel, english, {{0.5f, 1.0f}, {-40.0f, y}, {240.0f, 36.0f}},
+  if (icon != nullptr) ui::Sprite(scene, panel, std::string(name) + ".icon", icon, Centred({0.5f, 1.0f}, {-190.0f, y}, {36.0f, 36.0f}));
+  ui::Caption(scene, panel, english, Centred({0.5f, 1.0f}, {-40.0f, y}, {240.0f, 36.0f}),
               Style(24.0f, ui::kParchment, false, kLeft));
-  return &ui::Label(scene, panel, name, {{0.5f, 1.0f}, {170.0f, y}, {160.0f, 36.0f}}, Style(26.0f, ui::kGold, true));
+  return &ui::Label(scene, panel, name, Centred({0.5f, 1.0f}, {170.0f, y}, {160.0f, 36.0f}), Style(26.0f, ui::kGold, true));
 }
 
 void BuildGameOverWindow(StageContext& ctx, GameManager& game, GameObject& windows) {
   Scene& scene = ctx.scene;
   GameObject& window = ui::Cover(scene, windows, "GameOverWindow", ui::kDim, true);
-  GameObject& panel = ui::Panel(scene, window, "GameOverPanel", {{0.5f, 0.5f}, {}, {560.0f, 560.0f}}, ui::kWood, 26.0f);
-  ui::Caption(scene, panel, "GAME OVER", {{0.5f, 1.0f}, {0.0f, -48.0f}, {520.0f, 64.0f}},
+  GameObject& panel = ui::Panel(scene, window, "GameOverPanel", Centred({0.5f, 0.5f}, {}, {560.0f, 560.0f}), ui::kWood, 26.0f);
+  ui::Caption(scene, panel, "GAME OVER", Centred({0.5f, 1.0f}, {0.0f, -48.0f}, {520.0f, 64.0f}),
               Style(52.0f, {0.95f, 0.35f, 0.28f, 1.0f}, true));
   GameOver& stats = window.AddComponent<GameOver>();
-  stats.txtDaysSurvived = &ui::Label(scene, panel, "gameover.days", {{0.5f, 1.0f}, {0.0f, -108.0f}, {480.0f, 40.0f}},
+  stats.txtDaysSurvived = &ui::Label(scene, panel, "gameover.days", Centred({0.5f, 1.0f}, {0.0f, -108.0f}, {480.0f, 40.0f}),
                                      Style(30.0f, Color::White(), true));
   stats.txtZombiesKilled = StatRow(scene, panel, "gameover.zombies", nullptr, "Zombies killed", -156.0f);
   stats.txtWoodCollected = StatRow(scene, panel, "gameover.wood", "icon.wood", "Wood collected", -198.0f);
@@ -294,10 +294,10 @@ void BuildGameOverWindow(StageContext& ctx, GameManager& game, GameObject& windo
 
   Ref<GameManager> self(&game);
   Button& offer = ui::TextButton(scene, panel, "gameover.again", "Watch an ad to rise again",
-                                 {{0.5f, 0.0f}, {0.0f, 138.0f}, {440.0f, 64.0f}}, ui::kGreenButton, [self] {
+                                 Centred({0.5f, 0.0f}, {0.0f, 138.0f}, {440.0f, 64.0f}), ui::kGreenButton, [self] {
                                    if (GameManager* g = self.Get()) g->StartAd();
                                  });
-  ui::TextButton(scene, panel, "gameover.menu", "Main menu", {{0.5f, 0.0f}, {0.0f, 56.0f}, {300.0f, 60.0f}},
+  ui::TextButton(scene, panel, "gameover.menu", "Main menu", Centred({0.5f, 0.0f}, {0.0f, 56.0f}, {300.0f, 60.0f}),
                  ui::kBlueButton, [self] {
                    if (GameManager* g = self.Get()) g->BackToMenu();
                  });
@@ -315,11 +315,11 @@ void BuildAdCard(StageContext& ctx, Ads& ads) {
   Scene& scene = ctx.scene;
   GameObject& canvas = ui::ScreenCanvas(scene, "AdCanvas", kAdCardOrder);
   GameObject& card = ui::Cover(scene, canvas, "AdCard", {0.06f, 0.07f, 0.12f, 0.97f}, true);
-  ui::Caption(scene, card, "Advertisement", {{0.5f, 0.5f}, {0.0f, 120.0f}, {800.0f, 70.0f}},
+  ui::Caption(scene, card, "Advertisement", Centred({0.5f, 0.5f}, {0.0f, 120.0f}, {800.0f, 70.0f}),
               Style(56.0f, ui::kGold, true));
-  ui::Caption(scene, card, "Thank you for supporting Nightkeep!", {{0.5f, 0.5f}, {0.0f, 30.0f}, {800.0f, 40.0f}},
+  ui::Caption(scene, card, "Thank you for supporting Nightkeep!", Centred({0.5f, 0.5f}, {0.0f, 30.0f}, {800.0f, 40.0f}),
               Style(28.0f, ui::kParchment));
-  ui::TextButton(scene, card, "adcard.close", "Close", {{1.0f, 1.0f}, {-110.0f, -60.0f}, {160.0f, 56.0f}},
+  ui::TextButton(scene, card, "adcard.close", "Close", Centred({1.0f, 1.0f}, {-110.0f, -60.0f}, {160.0f, 56.0f}),
                  ui::kRedButton, [] { SimulatedAdService::instance().ReportClosed(); });
   card.SetActive(false);
   ads.adCard = &card;

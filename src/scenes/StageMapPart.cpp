@@ -124,7 +124,7 @@ void BuildBuildMode(StageContext& ctx, const StageMap& map) {
 
 UiLabelStyle PriceStyle() {
   UiLabelStyle style;
-  style.fontSize = 20.0f;
+  style.fontSize = 18.0f;
   style.bold = true;
   style.alignment = static_cast<int>(TextAlign::MiddleLeft);
   return style;
@@ -160,7 +160,7 @@ BuildingButton& BuildButton(StageContext& ctx, GameObject& bar, const BuildingKi
   const std::string kind(ToString(def.type));
   const float priceWidth = kPriceIconSize + 2.0f + kPriceTextWidth;
   Image& face = ui::Sprite(scene, bar, "build." + kind, "ui.button." + kind,
-                           {{SlotAnchor(def.type), 0.5f}, {-priceWidth * 0.5f, 0.0f}, {kButtonSize, kButtonSize}}, true);
+                           Centred({SlotAnchor(def.type), 0.5f}, {-priceWidth * 0.5f, 0.0f}, {kButtonSize, kButtonSize}), true);
   GameObject& object = face.gameObject();
   object.AddComponent<Button>();
   object.AddComponent<UiControl>("build." + kind);

@@ -16,7 +16,9 @@ namespace {
 
 GameObject& Placed(Scene& scene, GameObject& parent, const std::string& name, const UiPlace& place) {
   GameObject& object = scene.CreateObject(name, &parent);
-  object.AddComponent<RectTransform>().Place(place.anchor, place.position, place.size);
+  RectTransform& rect = object.AddComponent<RectTransform>();
+  rect.Place(place.anchor, place.position, place.size);
+  if (place.pivot) rect.pivot = *place.pivot;
   return object;
 }
 

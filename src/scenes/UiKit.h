@@ -3,6 +3,7 @@
 // buttons with the game's look, placed on a 1280×720 reference canvas. Texts given here are
 // English and are shown through the localisation tables; numbers are written by the game.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Math.h"
@@ -15,11 +16,17 @@ class Text;
 class Button;
 class Image;
 
+// Where an element sits in its parent. By default the element's own point that sits on the anchor
+// is the anchor's point of the element (a top-left anchor places the element's top-left corner);
+// `Centred` places the element's centre there instead.
 struct UiPlace {
   Vec2 anchor{0.5f, 0.5f};  // the point of the parent it hangs from (0..1, origin bottom-left)
   Vec2 position{};          // offset from that point, canvas units
   Vec2 size{100.0f, 100.0f};
+  std::optional<Vec2> pivot{};
 };
+
+inline UiPlace Centred(Vec2 anchor, Vec2 position, Vec2 size) { return {anchor, position, size, Vec2{0.5f, 0.5f}}; }
 
 struct UiLabelStyle {
   float fontSize = 24.0f;

@@ -40,6 +40,7 @@ TEST_P(StagePlacement, CastleMillAndMineStandOnTheirTilesAndRaiseTheirPrices) {
   f.Frames(1);
   const int wood = f.ledger().woods;
   const int crystal = f.ledger().crystals;
+  f.WalkTo(spots.mill);
   f.Build(BuildingType::LUMBER, spots.mill);
   f.WalkTo(spots.mine);
   f.Build(BuildingType::CRYSTAL_MINE, spots.mine);

@@ -1,0 +1,51 @@
+#pragma once
+// The built-in player's choices by day: what to build or upgrade next with the funds at hand.
+// Two plans share the purse and take turns: the economy (lumber mills and crystal mines, then
+// their upgrades) and the defence (towers of each kind and barracks around the castle, then
+// their upgrades). How much of each the player wants grows with the day number, so the base
+// keeps pace with the waves.
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "app/BotMap.h"
+#include "core/BuildingType.h"
+#include "core/MixedPrice.h"
+
+namespace nk {
+
+struct BotAction {
+  enum class Kind { kNone, kBuild, kUpgrade };
+  Kind kind = Kind::kNone;
+  BuildingType type = BuildingType::CASTLE;
+  BotSite site;         // kBuild: where
+  size_t building = 0;  // kUpgrade: the entry of the state's building list
+};
+
+class BotStrategy {
+ public:
+  // How many of each producer, towers in all, barracks, and the highest level wanted on `day`.
+  static int ProducersWanted(int day);
+  static int TowersWanted(int day);
+  static int BarracksWanted(int day);
+  static int LevelWanted(int day);
+
+  // The next affordable step, or kNone. `upgradePrices` lines up with state.buildings.
+  BotAction Next(const nlohmann::json& state, const std::vector<std::optional<MixedPrice>>& upgradePrices,
+                 const BotMap& map);
+
+ private:
+  struct Base;
+
+  // Each plan's wishes, most wanted first.
+  static std::vector<BotAction> EconomyWishes(const Base& base, const BotMap& map);
+  static std::vector<BotAction> DefenceWishes(const Base& base, const BotMap& map);
+  // An upgrade of the lowest building of the group below the wanted level, if there is one.
+  static void WishUpgrade(const Base& base, bool (*inGroup)(BuildingType), std::vector<BotAction>& wishes);
+  static bool Affordable(const Base& base, const BotAction& action);
+
+  bool defenceFirst_ = false;
+};
+
+}  // namespace nk
