@@ -10,9 +10,13 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Localization.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "platform/UiControl.h"
+#include "scenes/Assets.h"
+#include "scenes/StageScene.h"
 #include "scenes/UiKit.h"
 #include "world/DayNightManager.h"
 
@@ -60,7 +64,19 @@ void BuildCard(Scene& scene, GameObject& parent, int n) {
 
 }  // namespace
 
+// The line under the cards that says why a stage cannot start.
+constexpr const char* kRefusalControl = "menu.message";
+
 void StartStageFresh(int n) {
+  if (const std::string error = CheckStageData(n, AssetsFolder()); !error.empty()) {
+    Log::Error("stage {} cannot start: {}", n, error);
+    Scene& scene = Engine::current().scene();
+    if (UiControl* line = UiControl::Find(scene, kRefusalControl)) {
+      line->gameObject().SetActive(true);
+      line->gameObject().GetComponent<Text>()->text = Localization::Translate("This stage cannot start: ") + error;
+    }
+    return;
+  }
   MenuManager::SelectStage(n);
   // A fresh start ends the stage's saved run.
   Prefs::DeleteKey(MenuManager::SaveMarkerKey(n));
@@ -83,6 +99,10 @@ void BuildStartScreen(Scene& scene) {
   for (int n = 1; n <= 4; ++n) BuildCard(scene, canvas, n);
   Text& best = ui::Label(scene, canvas, "menu.maxDays", {{0.5f, 0.0f}, {0.0f, 44.0f}, {600.0f, 36.0f}},
                          Style(26.0f, ui::kParchment, true));
+  Text& refusal = ui::Label(scene, canvas, kRefusalControl, {{0.5f, 0.0f}, {0.0f, 92.0f}, {1200.0f, 30.0f}},
+                            Style(18.0f, {1.0f, 0.45f, 0.4f, 1.0f}, true));
+  refusal.wrap = true;
+  refusal.gameObject().SetActive(false);
   best.text = Localization::Translate("Max days survived: ") + std::to_string(Prefs::GetInt(DayNightManager::kMaxDaysKey, 0));
 }
 

@@ -6,7 +6,8 @@ namespace nk {
 class Scene;
 
 void BuildStartScreen(Scene& scene);
-// Selects stage `n`, ends its saved run and loads its scene (the cards' play buttons).
+// Selects stage `n`, ends its saved run and loads its scene (the cards' play buttons). A stage
+// whose data does not load is not started: the start screen stays and says why.
 void StartStageFresh(int n);
 
 }  // namespace nk

@@ -1,0 +1,23 @@
+#pragma once
+// The built-in player's log: one JSON line per day played and a closing summary, both read off
+// the sim's state object.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+namespace nk {
+
+class BotReport {
+ public:
+  // After the night of `day`: the stock, the buildings by kind and level, the castle's and the
+  // hero's health, the zombies killed (in all and that night) and whether the night was survived.
+  nlohmann::json DayLine(const nlohmann::json& state, int day, bool survived);
+  nlohmann::json Summary(const nlohmann::json& state, int stage, uint64_t seed) const;
+
+ private:
+  int daysSurvived_ = 0;
+  int daysPlayed_ = 0;
+  int killedBefore_ = 0;
+  int mostBuildings_ = 0;
+};
+
+}  // namespace nk

@@ -1,0 +1,80 @@
+// A stage whose data files do not load is never started: the start screen stays and says which
+// file and field are wrong.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/MemoryStore.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/UiControl.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/StageScene.h"
+
+namespace nk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BrokenAssets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) / "nightkeep-broken-assets";
+    fs::remove_all(dir_);
+    fs::copy(NK_TEST_ASSETS, dir_, fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    unsetenv("NIGHTKEEP_ASSETS");
+    fs::remove_all(dir_);
+  }
+  // Drops `field` from the first zombie kind of zombies.json.
+  void BreakZombies(const std::string& field) {
+    const fs::path path = dir_ / "templates" / "zombies.json";
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(path));
+    doc["kinds"][0].erase(field);
+    std::ofstream(path) << doc.dump(2);
+  }
+  std::string dir() const { return dir_.string(); }
+
+ private:
+  fs::path dir_;
+};
+
+TEST_F(BrokenAssets, EveryStageOfTheShippedDataChecksClean) {
+  for (int stage = 1; stage <= 4; ++stage) EXPECT_EQ(CheckStageData(stage, NK_TEST_ASSETS), "") << stage;
+}
+
+TEST_F(BrokenAssets, AMissingValueIsNamedWithItsFile) {
+  BreakZombies("speed");
+  const std::string error = CheckStageData(1, dir());
+  EXPECT_NE(error.find("zombies.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("speed"), std::string::npos) << error;
+}
+
+TEST_F(BrokenAssets, TheStartScreenStaysAndSaysWhy) {
+  BreakZombies("speed");
+  setenv("NIGHTKEEP_ASSETS", dir().c_str(), 1);
+  MemoryStore store;
+  Engine engine(store);
+  RegisterScenes(engine);
+  engine.LoadScene(0);
+  engine.RunFrame(1.0f / 60.0f);
+  UiControl* play = UiControl::Find(engine.scene(), "menu.new.1");
+  ASSERT_NE(play, nullptr);
+  Input::PointerDown(0, play->ScreenCentre());
+  Input::PointerUp(0, play->ScreenCentre());
+  for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(engine.scene().index(), 0);
+  UiControl* message = UiControl::Find(engine.scene(), "menu.message");
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->visible());
+  EXPECT_NE(message->text().find("zombies.json"), std::string::npos) << message->text();
+}
+
+}  // namespace
+}  // namespace nk
