@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 class BrokenAssets : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / "nightkeep-broken-assets";
+    // ctest runs the cases side by side: each gets its own copy.
+    dir_ = fs::path(::testing::TempDir()) /
+           (std::string("nightkeep-assets-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::copy(NK_TEST_ASSETS, dir_, fs::copy_options::recursive);
   }
