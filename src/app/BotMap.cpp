@@ -12,10 +12,8 @@ namespace {
 
 // The castle wants this many free cells on every side, room for its first ring of buildings.
 constexpr int kCastleMargin = 2;
-// Defences stand between these distances from the castle's centre: outside its walls, close
-// enough for the towers to cover each other.
-constexpr float kDefenceNear = 3.0f;
-constexpr float kDefenceFar = 8.0f;
+// Defences stand within this distance of the building they guard, well inside every tower's range.
+constexpr float kDefenceFar = 5.5f;
 // Another defence this close counts against a site, so the ring fills on every side.
 constexpr float kCrowdRadius = 3.5f;
 constexpr float kCrowdPenalty = 2.0f;
@@ -86,13 +84,13 @@ bool BotMap::IsFree(int x, int y) const {
   return cell != nullptr && cell->buildable && !cell->taken;
 }
 
-bool BotMap::Fits(BotSite site, int size) const {
+bool BotMap::Fits(BotSite site, int size, bool ring) const {
   for (int y = site.y - 1; y <= site.y + size; ++y) {
     for (int x = site.x - 1; x <= site.x + size; ++x) {
       const bool inside = x >= site.x && x < site.x + size && y >= site.y && y < site.y + size;
       const Cell* cell = At(x, y);
       if (inside && !IsFree(x, y)) return false;
-      if (!inside && cell != nullptr && cell->taken) return false;
+      if (ring && !inside && cell != nullptr && cell->taken) return false;
     }
   }
   return !IsRefused(site);
@@ -157,7 +155,7 @@ std::optional<BotSite> BotMap::ProducerSite(BuildingType type, Vec2 castle, floa
   float bestDistance = reach;
   ForEachSite([&](BotSite site) {
     const float distance = Vec2::Distance(Centre(site, size), castle);
-    if (distance >= bestDistance || !Fits(site, size)) return;
+    if (distance >= bestDistance || !Fits(site, size, false)) return;
     for (int y = site.y; y < site.y + size; ++y) {
       for (int x = site.x; x < site.x + size; ++x) {
         if (!Touches(x, y, gem)) return;
@@ -169,14 +167,14 @@ std::optional<BotSite> BotMap::ProducerSite(BuildingType type, Vec2 castle, floa
   return best;
 }
 
-std::optional<BotSite> BotMap::DefenceSite(Vec2 castle, const std::vector<Vec2>& others) const {
+std::optional<BotSite> BotMap::DefenceSite(Vec2 guarded, const std::vector<Vec2>& others) const {
   const int size = FootprintOf(BuildingType::BALLISTA_TOWER);
   std::optional<BotSite> best;
   float bestScore = std::numeric_limits<float>::max();
   ForEachSite([&](BotSite site) {
     const Vec2 centre = Centre(site, size);
-    const float distance = Vec2::Distance(centre, castle);
-    if (distance < kDefenceNear || distance > kDefenceFar || !Fits(site, size)) return;
+    const float distance = Vec2::Distance(centre, guarded);
+    if (distance > kDefenceFar || !Fits(site, size)) return;
     int crowd = 0;
     for (Vec2 other : others) crowd += Vec2::Distance(other, centre) < kCrowdRadius ? 1 : 0;
     const float score = distance + kCrowdPenalty * static_cast<float>(crowd);
@@ -184,6 +182,20 @@ std::optional<BotSite> BotMap::DefenceSite(Vec2 castle, const std::vector<Vec2>&
       bestScore = score;
       best = site;
     }
+  });
+  return best;
+}
+
+std::optional<Vec2> BotMap::FreeCellNear(Vec2 point) const {
+  std::optional<Vec2> best;
+  float bestDistance = std::numeric_limits<float>::max();
+  ForEachSite([&](BotSite site) {
+    const Cell* cell = At(site.x, site.y);
+    const Vec2 centre = Centre(site, 1);
+    const float distance = Vec2::Distance(centre, point);
+    if (cell->taken || distance >= bestDistance) return;
+    bestDistance = distance;
+    best = centre;
   });
   return best;
 }

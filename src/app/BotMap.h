@@ -40,8 +40,10 @@ class BotMap {
   // The nearest site to `castle` (within `reach`) whose every cell touches a tree (lumber) or a
   // gem (crystal mine).
   std::optional<BotSite> ProducerSite(BuildingType type, Vec2 castle, float reach) const;
-  // A site around `castle` for a tower or barracks, spread away from the defences `others`.
-  std::optional<BotSite> DefenceSite(Vec2 castle, const std::vector<Vec2>& others) const;
+  // A site for a tower or barracks close around `guarded`, spread away from the defences `others`.
+  std::optional<BotSite> DefenceSite(Vec2 guarded, const std::vector<Vec2>& others) const;
+  // The centre of the map cell nearest `point` that no building covers.
+  std::optional<Vec2> FreeCellNear(Vec2 point) const;
 
  private:
   struct Cell {
@@ -53,8 +55,9 @@ class BotMap {
 
   const Cell* At(int x, int y) const;
   bool IsFree(int x, int y) const;
-  // Every footprint cell free and no building on the ring of cells around it, so paths stay open.
-  bool Fits(BotSite site, int size) const;
+  // Every footprint cell free and, with `ring`, no building on the cells around it, so paths stay
+  // open around the castle. Producers may stand shoulder to shoulder along a grove or a vein.
+  bool Fits(BotSite site, int size, bool ring = true) const;
   int OpenAround(BotSite site, int size, int margin) const;
   bool Touches(int x, int y, bool gem) const;
   bool IsRefused(BotSite site) const;

@@ -1,5 +1,6 @@
 #include "app/BotPilot.h"
 
+#include <array>
 #include <cstdio>
 #include <limits>
 
@@ -21,8 +22,9 @@ constexpr float kPostSlack = 1.0f;
 // as not stuck over a second.
 constexpr int kWalkBeatFrames = 3;
 constexpr float kWalkProgress = 0.5f;
-// Where the hero stands to bring a covered point onto the open middle of the screen.
-constexpr Vec2 kViewFromAbove{0.0f, 1.5f};
+// Where the hero stands, relative to a point the interface covers, to bring the point onto open
+// screen: just below the middle, above it (under a hint card), or to either side.
+constexpr std::array<Vec2, 4> kViewpoints = {{{0.0f, 1.5f}, {0.0f, -2.5f}, {6.0f, 0.5f}, {-6.0f, 0.5f}}};
 
 std::string Number(float v) {
   char text[32];
@@ -65,8 +67,10 @@ void BotPilot::WalkTo(Vec2 target, float near, float seconds) {
 }
 
 bool BotPilot::Uncover(Vec2 point) {
-  if (!view_->IsUnderInterface(point)) return true;
-  WalkTo(point + kViewFromAbove, 0.5f, 6.0f);
+  for (Vec2 viewpoint : kViewpoints) {
+    if (!view_->IsUnderInterface(point)) return true;
+    WalkTo(point + viewpoint, 0.5f, 6.0f);
+  }
   return !view_->IsUnderInterface(point);
 }
 

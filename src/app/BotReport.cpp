@@ -13,9 +13,8 @@ using nlohmann::json;
 json BuildingsByKindAndLevel(const json& buildings) {
   json byKind = json::object();
   for (const json& b : buildings) {
-    json& levels = byKind[b.at("type").get<std::string>()];
-    const std::string level = std::to_string(b.at("level").get<int>());
-    levels[level] = levels.value(level, 0) + 1;
+    json& count = byKind[b.at("type").get<std::string>()][std::to_string(b.at("level").get<int>())];
+    count = count.is_null() ? 1 : count.get<int>() + 1;
   }
   return byKind;
 }

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace nk {
 
 namespace {
 
-// Producers farther than this from the castle are out of the defences' reach.
+// Producers farther than this from the castle are hard to hold.
 constexpr float kProducerReach = 14.0f;
+// A building counts as guarded by the defences within this distance.
+constexpr float kCoverRange = 5.0f;
 constexpr int kMostProducers = 8;
+// Producers of each kind the opening builds before any defence: the starting purse pays for two
+// of each, and the hero alone holds the first night.
+constexpr int kOpeningProducers = 2;
 constexpr int kMostTowers = 24;
 constexpr int kMostBarracks = 4;
 constexpr std::array<BuildingType, 3> kTowers = {BuildingType::BALLISTA_TOWER, BuildingType::CANNON_TOWER,
@@ -40,6 +46,22 @@ struct BotStrategy::Base {
   const std::vector<std::optional<MixedPrice>>* upgradePrices = nullptr;
   Vec2 castle;
   std::vector<Vec2> defences;
+  std::vector<Vec2> guarded;  // the castle first, then the producers
+
+  // The guarded building with the fewest defences around it; the castle wins a tie.
+  Vec2 MostExposed() const {
+    Vec2 exposed = castle;
+    int fewest = std::numeric_limits<int>::max();
+    for (Vec2 g : guarded) {
+      int cover = 0;
+      for (Vec2 d : defences) cover += Vec2::Distance(d, g) < kCoverRange ? 1 : 0;
+      if (cover < fewest) {
+        fewest = cover;
+        exposed = g;
+      }
+    }
+    return exposed;
+  }
 
   Base(const nlohmann::json& state, const std::vector<std::optional<MixedPrice>>& upgrades) {
     day = state.value("day", 1);
@@ -56,6 +78,10 @@ struct BotStrategy::Base {
       if (t == BuildingType::CASTLE) castle = CentreOfTiles(b);
       if (IsDefence(t)) defences.push_back(CentreOfTiles(b));
     }
+    guarded.push_back(castle);
+    for (size_t i = 0; i < types.size(); ++i) {
+      if (IsProducer(types[i])) guarded.push_back(CentreOfTiles(state.at("buildings").at(i)));
+    }
   }
   int Count(BuildingType t) const { return count[static_cast<size_t>(t)]; }
 };
@@ -70,7 +96,12 @@ BotAction BotStrategy::Next(const nlohmann::json& state, const std::vector<std::
   const Base base(state, upgradePrices);
   std::vector<BotAction> first = EconomyWishes(base, map);
   std::vector<BotAction> second = DefenceWishes(base, map);
-  if (defenceFirst_) std::swap(first, second);
+  content_ = first.empty() && second.empty();
+  const bool opening = std::min(base.Count(BuildingType::LUMBER), base.Count(BuildingType::CRYSTAL_MINE)) <
+                           kOpeningProducers &&
+                       !first.empty() && first.front().kind == BotAction::Kind::kBuild;
+  if (opening) second.clear();
+  if (defenceFirst_ && !opening) std::swap(first, second);
   for (const std::vector<BotAction>* plan : {&first, &second}) {
     for (const BotAction& wish : *plan) {
       if (!Affordable(base, wish)) continue;
@@ -99,14 +130,18 @@ std::vector<BotAction> BotStrategy::EconomyWishes(const Base& base, const BotMap
 
 std::vector<BotAction> BotStrategy::DefenceWishes(const Base& base, const BotMap& map) {
   std::vector<BotAction> wishes;
-  const auto site = map.DefenceSite(base.castle, base.defences);
+  const auto site = map.DefenceSite(base.MostExposed(), base.defences);
   if (site) {
     int towers = 0;
     for (BuildingType t : kTowers) towers += base.Count(t);
-    // The kind there is least of, so every kind's strength is on the field.
-    const auto fewest = std::min_element(kTowers.begin(), kTowers.end(),
-                                         [&](BuildingType a, BuildingType b) { return base.Count(a) < base.Count(b); });
-    if (towers < TowersWanted(base.day)) wishes.push_back({BotAction::Kind::kBuild, *fewest, *site, 0});
+    // The kind there is least of first, so every kind's strength is on the field; the others
+    // after it, so a purse short of one currency still buys the tower the other pays for.
+    std::array<BuildingType, kTowers.size()> kinds = kTowers;
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [&](BuildingType a, BuildingType b) { return base.Count(a) < base.Count(b); });
+    for (BuildingType kind : kinds) {
+      if (towers < TowersWanted(base.day)) wishes.push_back({BotAction::Kind::kBuild, kind, *site, 0});
+    }
     if (base.Count(BuildingType::BARRACK) < BarracksWanted(base.day)) {
       wishes.push_back({BotAction::Kind::kBuild, BuildingType::BARRACK, *site, 0});
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The built-in player's choices by day: what to build or upgrade next with the funds at hand.
-// Two plans share the purse and take turns: the economy (lumber mills and crystal mines, then
+// Two plans share the purse and, once the opening's producers stand, take turns: the economy (lumber mills and crystal mines, then
 // their upgrades) and the defence (towers of each kind and barracks around the castle, then
 // their upgrades). How much of each the player wants grows with the day number, so the base
 // keeps pace with the waves.
@@ -34,6 +34,8 @@ class BotStrategy {
   // The next affordable step, or kNone. `upgradePrices` lines up with state.buildings.
   BotAction Next(const nlohmann::json& state, const std::vector<std::optional<MixedPrice>>& upgradePrices,
                  const BotMap& map);
+  // Whether the last Next found the base short of nothing it wants today.
+  bool Content() const { return content_; }
 
  private:
   struct Base;
@@ -46,6 +48,7 @@ class BotStrategy {
   static bool Affordable(const Base& base, const BotAction& action);
 
   bool defenceFirst_ = false;
+  bool content_ = false;
 };
 
 }  // namespace nk

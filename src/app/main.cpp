@@ -6,6 +6,7 @@
 
 #include "Version.h"
 #include "app/ArtTools.h"
+#include "app/BotMode.h"
 #include "app/GameRuntime.h"
 #include "app/PlayMode.h"
 #include "app/SimGame.h"
@@ -57,12 +58,17 @@ int main(int argc, char** argv) {
   CLI::App* sim = app.add_subcommand("sim", "run headless from a command script, printing JSON lines");
   std::string script;
   sim->add_option("--script", script, "command file (default: standard input)");
+  CLI::App* bot = app.add_subcommand("bot", "play a stage headless with the built-in strategy, one JSON line a day");
+  nk::BotOptions botOptions;
+  bot->add_option("--days", botOptions.days, "days to play (the run also ends at game over)")->required()->check(CLI::PositiveNumber);
+  bot->add_option("--stage", botOptions.stage, "stage to play, 1 to 4")->check(CLI::Range(1, 4));
   app.add_subcommand("play", "open the game window (the default)");
   app.require_subcommand(0, 1);
 
   CLI11_PARSE(app, argc, argv);
 
   if (sim->parsed()) return RunSim(options, script);
+  if (bot->parsed()) return nk::RunBot(options, botOptions, std::cout);
   if (!artSheet.empty() || !soundSheet.empty()) return nk::RunArtTools(artSheet, soundSheet);
   return nk::RunPlay(options, play);
 }

@@ -21,7 +21,8 @@ constexpr int kBackgroundLoadFrames = 2;
 }  // namespace
 
 Engine::Engine(KeyValueStore& store) : store_(&store) {
-  assert(current_ == nullptr && "one engine at a time");
+  // An engine made while another runs (a test's second, fresh world) is current until it goes.
+  previous_ = current_;
   current_ = this;
   Time::Reset();
   Random::Seed(Random::kDefaultSeed);  // every engine, so every test, starts the same sequence
@@ -33,7 +34,7 @@ Engine::~Engine() {
   scene_.reset();
   routines_.Clear();
   store_->Flush();
-  current_ = nullptr;
+  current_ = previous_;
 }
 
 Engine& Engine::current() {

@@ -32,7 +32,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  // The engine the game runs in (one at a time).
+  // The engine the game runs in: the one made last that still exists.
   static Engine& current();
   static bool exists() { return current_ != nullptr; }
 
@@ -60,6 +60,7 @@ class Engine {
   void DeliverAnswers();
 
   static inline Engine* current_ = nullptr;
+  Engine* previous_ = nullptr;
   KeyValueStore* store_;
   RoutineScheduler routines_;
   std::map<int, SceneBuilder> builders_;

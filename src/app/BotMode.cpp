@@ -1,0 +1,150 @@
+#include "app/BotMode.h"
+
+#include <ostream>
+#include <string>
+
+#include "app/GameRuntime.h"
+#include "app/SimGame.h"
+#include "platform/Log.h"
+
+namespace nk {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kLoadFrames = 600;   // the stage has ten seconds to load
+constexpr int kSettleFrames = 60;  // the stage's opening fade
+constexpr int kIdleFrames = 60;    // a second between two looks at the purse by day
+constexpr float kHomeSeconds = 4.0f;
+constexpr float kHomeSlack = 1.0f;
+// The hero's post: just below the castle's walls, where the towers cover it.
+constexpr Vec2 kPostOffset{0.0f, -2.4f};
+// Where the open panel is closed with a tap: below the building, away from the panel above it.
+constexpr Vec2 kPanelAway{0.0f, -2.0f};
+
+// The centre of the building's lowest cell: the one its health bar and panel do not cover.
+Vec2 LowestCell(const json& building) {
+  const json* lowest = nullptr;
+  for (const json& t : building.at("tiles")) {
+    if (lowest == nullptr || t.at(1).get<float>() < lowest->at(1).get<float>()) lowest = &t;
+  }
+  if (lowest == nullptr) return {building.at("x").get<float>(), building.at("y").get<float>()};
+  return Vec2{lowest->at(0).get<float>(), lowest->at(1).get<float>()} + Vec2{0.5f, 0.5f};
+}
+
+}  // namespace
+
+BotMode::BotMode(Engine& engine, std::ostream& out, const BotOptions& options, uint64_t seed)
+    : out_(&out),
+      options_(options),
+      seed_(seed),
+      runner_(engine, replies_),
+      reports_(runner_),
+      view_(reports_),
+      pilot_(runner_, replies_, view_) {
+  AddGameCommands(runner_, reports_);
+}
+
+int BotMode::Run() {
+  if (!StartStage()) {
+    Fail("the stage did not start");
+    return 1;
+  }
+  if (!PlaceCastle()) {
+    Fail("no place for the castle");
+    return 1;
+  }
+  pilot_.Click("tutorial.resources");
+  bool quiet = true;
+  for (int played = 0; played < options_.days && !view_.IsGameOver(); ++played) {
+    const int day = view_.Day();
+    PlayDay(quiet);
+    const int lost = view_.IsGameOver() ? 0 : PlayNight();
+    quiet = lost == 0;
+    *out_ << report_.DayLine(view_.State(), day, !view_.IsGameOver()).dump() << '\n' << std::flush;
+    pilot_.Click("tutorial.night");
+  }
+  *out_ << report_.Summary(view_.State(), options_.stage, seed_).dump() << '\n' << std::flush;
+  return 0;
+}
+
+bool BotMode::StartStage() {
+  if (!pilot_.Click("menu.new." + std::to_string(options_.stage))) return false;
+  for (int i = 0; i < kLoadFrames && !view_.InStage(); ++i) pilot_.Frames(1);
+  if (!view_.InStage()) return false;
+  pilot_.Frames(kSettleFrames);
+  // The tutorial's first card shows only on the first run in this data folder.
+  pilot_.Click("tutorial.move");
+  const json map = json::parse(pilot_.Run("map"), nullptr, false);
+  if (map.is_discarded() || !map.contains("map")) return false;
+  map_.emplace(map.at("map"));
+  return true;
+}
+
+bool BotMode::PlaceCastle() {
+  const auto site = map_->CastleSite();
+  if (!site) return false;
+  castle_ = BotMap::Centre(*site, map_->FootprintOf(BuildingType::CASTLE));
+  pilot_.Build(BuildingType::CASTLE, castle_);
+  return view_.State().value("castlePlaced", false);
+}
+
+void BotMode::PlayDay(bool quiet) {
+  bool hurried = false;
+  while (!view_.IsNight() && !view_.IsGameOver()) {
+    if (Act()) continue;
+    pilot_.WalkTo(Post(), kHomeSlack, kHomeSeconds);
+    // The base has all it wants today and the last night cost nothing: hurry the day along.
+    if (quiet && strategy_.Content() && !hurried) hurried = pilot_.Click("speed");
+    pilot_.Frames(kIdleFrames);
+  }
+}
+
+int BotMode::PlayNight() {
+  const size_t before = view_.State().at("buildings").size();
+  while (view_.IsNight() && !view_.IsGameOver()) pilot_.FightBeat(Post());
+  pilot_.ReleaseSticks();
+  const size_t after = view_.State().at("buildings").size();
+  return after < before ? static_cast<int>(before - after) : 0;
+}
+
+bool BotMode::Act() {
+  const json state = view_.State();
+  const json& buildings = state.at("buildings");
+  map_->SetBuildings(buildings);
+  const BotAction action = strategy_.Next(state, view_.UpgradePrices(), *map_);
+  if (action.kind == BotAction::Kind::kNone) return false;
+  // A step that did not take costs a second, so a stubborn one cannot hold the day still.
+  if (!Carry(action, buildings)) pilot_.Frames(kIdleFrames);
+  return true;
+}
+
+bool BotMode::Carry(const BotAction& action, const json& buildings) {
+  if (action.kind == BotAction::Kind::kBuild) {
+    pilot_.Build(action.type, BotMap::Centre(action.site, map_->FootprintOf(action.type)));
+    if (view_.State().at("buildings").size() > buildings.size()) return true;
+    fprintf(stderr, "DEBUG refused %s %d %d hero %f %f under %d\n", std::string(ToString(action.type)).c_str(), action.site.x, action.site.y, view_.Hero().x, view_.Hero().y, (int)view_.IsUnderInterface(BotMap::Centre(action.site, 2)));
+    map_->Refuse(action.site);
+    return false;
+  }
+  const json& building = buildings.at(action.building);
+  const Vec2 at = LowestCell(building);
+  pilot_.Upgrade(at, map_->FreeCellNear(at + kPanelAway).value_or(Post()));
+  const json now = view_.State().at("buildings");
+  return action.building < now.size() && now.at(action.building).at("level") > building.at("level");
+}
+
+Vec2 BotMode::Post() const { return castle_ + kPostOffset; }
+
+void BotMode::Fail(const char* why) { *out_ << json{{"error", why}}.dump() << '\n' << std::flush; }
+
+int RunBot(RuntimeOptions runtime, const BotOptions& options, std::ostream& out) {
+  runtime.headless = true;
+  Log::SetQuiet(true);
+  GameRuntime game(runtime);
+  game.Boot();
+  return BotMode(game.engine(), out, options, runtime.seed).Run();
+}
+
+}  // namespace nk
