@@ -40,11 +40,11 @@ BotMap::BotMap(const nlohmann::json& map) {
     const int y = Floor(t.at("y").get<float>()) - minY_;
     if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
     const auto type = ParseTileType(t.at("type").get<std::string>());
-    const auto spec = ParseTileSpecific(t.at("spec").get<std::string>());
+    const auto content = ParseTileSpecific(t.at("spec").get<std::string>());
     Cell& cell = cells_[static_cast<size_t>(y * width_ + x)];
-    cell.buildable = type && AllowsBuilding(*type) && spec == TileSpecific::NONE;
-    cell.tree = spec == TileSpecific::TREE;
-    cell.gem = spec == TileSpecific::GEM;
+    cell.buildable = type && AllowsBuilding(*type) && content == TileSpecific::NONE;
+    cell.tree = content == TileSpecific::TREE;
+    cell.gem = content == TileSpecific::GEM;
   }
   const nlohmann::json& hero = map.at("hero");
   heroStart_ = {hero.at(0).get<float>(), hero.at(1).get<float>()};

@@ -124,7 +124,6 @@ bool BotMode::Carry(const BotAction& action, const json& buildings) {
   if (action.kind == BotAction::Kind::kBuild) {
     pilot_.Build(action.type, BotMap::Centre(action.site, map_->FootprintOf(action.type)));
     if (view_.State().at("buildings").size() > buildings.size()) return true;
-    fprintf(stderr, "DEBUG refused %s %d %d hero %f %f under %d\n", std::string(ToString(action.type)).c_str(), action.site.x, action.site.y, view_.Hero().x, view_.Hero().y, (int)view_.IsUnderInterface(BotMap::Centre(action.site, 2)));
     map_->Refuse(action.site);
     return false;
   }
