@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -125,11 +127,31 @@ std::string_view Localization::CodeOf(int language) {
   }
 }
 
+namespace {
+
+// A text with a number in it ("Day 12 completed") is looked up by its pattern ("Day {n} completed")
+// and the number is put back into the translation.
+std::optional<std::string> TranslateNumbered(const Table& table, const std::string& english) {
+  const auto first = std::find_if(english.begin(), english.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (first == english.end()) return std::nullopt;
+  const auto last = std::find_if(first, english.end(), [](char c) { return c < '0' || c > '9'; });
+  const std::string number(first, last);
+  const std::string pattern = std::string(english.begin(), first) + "{n}" + std::string(last, english.end());
+  const auto found = table.find(pattern);
+  if (found == table.end()) return std::nullopt;
+  std::string out = found->second;
+  if (const auto at = out.find("{n}"); at != std::string::npos) out.replace(at, 3, number);
+  return out;
+}
+
+}  // namespace
+
 std::string Localization::Translate(const std::string& english) {
   if (english.empty()) return english;
   const Table& table = CurrentTable();
   const auto found = table.find(english);
   if (found != table.end()) return found->second;
+  if (auto numbered = TranslateNumbered(table, english)) return *numbered;
   LocalizationState& s = State();
   if (s.warned.emplace(s.language, english).second) {
     Log::Warn("no {} text for \"{}\"", CodeOf(s.language), english);

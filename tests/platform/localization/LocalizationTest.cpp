@@ -32,7 +32,8 @@ class LocalizationTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(dir);
     WriteText(dir / "en.json", R"({"Day ": "Day ", "Not Enough Woods": "Not Enough Woods"})");
-    WriteText(dir / "ru.json", R"({"Day ": "День ", "Not Enough Woods": "Не хватает дерева", "Bad": 5})");
+    WriteText(dir / "ru.json",
+              R"({"Day ": "День ", "Not Enough Woods": "Не хватает дерева", "Bad": 5, "Day {n} completed": "День {n} пройден"})");
     Localization::LoadFrom(dir.string());
     Localization::SetLanguage(Localization::kEnglish);
   }
@@ -54,6 +55,13 @@ TEST_F(LocalizationTest, TranslatesByTheEnglishTextAndFallsBackToItWithOneWarnin
   EXPECT_EQ(Localization::Translate("Bad"), "Bad");  // not a text in the table
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+}
+
+TEST_F(LocalizationTest, ATextWithANumberIsTranslatedByItsPattern) {
+  Localization::SetLanguage(Localization::kRussian);
+  EXPECT_EQ(Localization::Translate("Day 12 completed"), "День 12 пройден");
+  EXPECT_EQ(Localization::Translate("Day 7 completed"), "День 7 пройден");
+  EXPECT_EQ(Localization::Translate("Night 7 begins"), "Night 7 begins");  // no such pattern: English
 }
 
 TEST_F(LocalizationTest, AMissingOrBrokenTableLeavesEveryTextInEnglish) {
