@@ -1,8 +1,6 @@
 #include "scenes/DefenceTemplates.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "scenes/TemplateFields.h"
 
@@ -130,17 +128,7 @@ DefenceTemplates Read(const json& data) {
 }  // namespace
 
 DefenceTemplates::LoadResult DefenceTemplates::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return {std::nullopt, path + ": cannot be read"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  const json data = json::parse(text.str(), nullptr, false);
-  if (data.is_discarded()) return {std::nullopt, path + ": is not valid JSON"};
-  try {
-    return {Read(data), ""};
-  } catch (const Refused& e) {
-    return {std::nullopt, path + ": " + e.what()};
-  }
+  return LoadTemplateFile<LoadResult>(path, [](const json& data) { return Read(data); });
 }
 
 }  // namespace nk

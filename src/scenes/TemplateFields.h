@@ -4,6 +4,9 @@
 // ("towers.CANNON_TOWER.fireRate is missing"); the file's loader catches it once and prefixes the
 // file name, so bad content is reported at load, never discovered in play.
 #include <nlohmann/json.hpp>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -45,5 +48,22 @@ class TemplateFields {
   const nlohmann::json* object_;
   std::string path_;
 };
+
+// Reads a template file and hands its document to `read`; any refusal, or a file that cannot be
+// read or is not JSON, becomes the result's error with the file's path in front.
+template <class Result, class Reader>
+Result LoadTemplateFile(const std::string& path, Reader read) {
+  std::ifstream in(path);
+  if (!in) return {std::nullopt, path + ": cannot be read"};
+  std::ostringstream text;
+  text << in.rdbuf();
+  const nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
+  if (data.is_discarded()) return {std::nullopt, path + ": is not valid JSON"};
+  try {
+    return {read(data), ""};
+  } catch (const std::runtime_error& e) {
+    return {std::nullopt, path + ": " + e.what()};
+  }
+}
 
 }  // namespace nk

@@ -1,6 +1,7 @@
 #include "scenes/ZombieTemplates.h"
 
-#include <fstream>
+#include "scenes/TemplateFields.h"
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -186,17 +187,7 @@ ZombieTemplates Read(const json& data) {
 }  // namespace
 
 ZombieTemplates::LoadResult ZombieTemplates::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return {std::nullopt, path + ": cannot be read"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  const json data = json::parse(text.str(), nullptr, false);
-  if (data.is_discarded()) return {std::nullopt, path + ": is not valid JSON"};
-  try {
-    return {Read(data), ""};
-  } catch (const BadField& e) {
-    return {std::nullopt, path + ": " + e.what()};
-  }
+  return LoadTemplateFile<LoadResult>(path, [](const json& data) { return Read(data); });
 }
 
 const ZombieKindDef* ZombieTemplates::FindKind(const std::string& name) const {
