@@ -59,7 +59,7 @@ TowerDef ReadTower(const TemplateFields& f, bool wizard) {
   return t;
 }
 
-BarHeadDef ReadBar(const TemplateFields& f) {
+HeadBarDef ReadBar(const TemplateFields& f) {
   return {f.Number("width", 0.0f), f.Number("height", 0.0f), f.Number("gap", 0.0f, true), f.Colour("back"),
           f.Colour("fill")};
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "scenes/HeadHealthBar.h"
 
 namespace nk {
 
@@ -43,14 +44,6 @@ struct TowerDef {
   std::vector<float> muzzleHeights;  // per level, above the tower's position
 };
 
-struct BarHeadDef {
-  float width = 0.7f;   // share of the soldier's size
-  float height = 0.08f;
-  float gap = 0.04f;
-  Color back{0.1f, 0.1f, 0.1f, 0.85f};
-  Color fill{0.25f, 0.75f, 0.95f, 1.0f};
-};
-
 struct SoldierDef {
   float speed = 1.5f;
   float radius = 0.25f;
@@ -58,7 +51,7 @@ struct SoldierDef {
   std::string stand;
   std::string swing;  // frame family
   int swingFrames = 1;
-  BarHeadDef healthBar;
+  HeadBarDef healthBar;
 };
 
 class DefenceTemplates {

@@ -25,6 +25,7 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "scenes/HeadHealthBar.h"
 #include "scenes/BuildingTemplates.h"
 #include "scenes/DefenceTemplates.h"
 #include "scenes/PhysicsLayers.h"
@@ -144,29 +145,11 @@ void AddTower(Scene& scene, GameObject& tower, const TowerDef& def, const Defenc
   AddWorkingComponent(*building, shooter);
 }
 
-// A bar over the soldier's head on a world canvas of its own, which the soldier keeps unturned.
-// The canvas sits on the soldier's centre and its rectangle hangs above it.
+// The soldier's bar starts hidden: it shows from the first hit.
 Ref<Image> SoldierBar(Scene& scene, GameObject& soldier, const SoldierDef& def) {
-  const BarHeadDef& bar = def.healthBar;
-  GameObject& canvasObject = scene.CreateObject("HealthBar", &soldier);
-  Canvas& canvas = canvasObject.AddComponent<Canvas>();
-  canvas.renderMode = CanvasMode::World;
-  RectTransform& rect = canvasObject.AddComponent<RectTransform>();
-  rect.sizeDelta = Vec2{def.size * bar.width, bar.height} * (1.0f / canvas.worldUnitsPerUnit);
-  rect.pivot = {0.5f, -(def.size * 0.5f + bar.gap) / bar.height};
-  const auto layer = [&](const char* name, const char* sprite, Color color) -> Image& {
-    GameObject& part = scene.CreateObject(name, &canvasObject);
-    part.AddComponent<RectTransform>().Stretch();
-    Image& image = part.AddComponent<Image>(color);
-    image.sprite = sprite;
-    image.raycastTarget = false;
-    return image;
-  };
-  layer("Back", "ui.healthbar.back", bar.back);
-  Image& fill = layer("Fill", "ui.healthbar.fill", bar.fill);
-  fill.fillMethod = FillMethod::Horizontal;
-  canvasObject.SetActive(false);
-  return &fill;
+  Ref<Image> fill = AddHeadHealthBar(scene, soldier, def.size, def.healthBar);
+  fill->gameObject().parent()->SetActive(false);
+  return fill;
 }
 
 // The body swings through its three frames: a short wind-up, the long cut, the recovery.

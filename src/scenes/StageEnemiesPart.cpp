@@ -21,6 +21,7 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "scenes/HeadHealthBar.h"
 #include "scenes/PhysicsLayers.h"
 #include "scenes/StageContext.h"
 #include "scenes/StageMap.h"
@@ -79,29 +80,6 @@ Ref<GameObject> DeathEffectTemplate(Scene& scene, const DeathEffectDef& def) {
   return &effect;
 }
 
-// A bar over the zombie's head on a world canvas of its own, which the zombie keeps upright. The
-// canvas sits on the zombie's centre and its rectangle hangs above it, so turning never swings it.
-Ref<Image> HealthBar(Scene& scene, GameObject& zombie, const ZombieKindDef& kind, const HealthBarDef& bar) {
-  GameObject& canvasObject = scene.CreateObject("HealthBar", &zombie);
-  Canvas& canvas = canvasObject.AddComponent<Canvas>();
-  canvas.renderMode = CanvasMode::World;
-  RectTransform& rect = canvasObject.AddComponent<RectTransform>();
-  const float units = 1.0f / canvas.worldUnitsPerUnit;
-  rect.sizeDelta = Vec2{kind.size * bar.width, bar.height} * units;
-  rect.pivot = {0.5f, -(kind.size * 0.5f + bar.gap) / bar.height};
-  const auto layer = [&](const char* name, const char* sprite, Color color) -> Image& {
-    GameObject& part = scene.CreateObject(name, &canvasObject);
-    part.AddComponent<RectTransform>().Stretch();
-    Image& image = part.AddComponent<Image>(color);
-    image.sprite = sprite;
-    image.raycastTarget = false;
-    return image;
-  };
-  layer("Back", "ui.healthbar.back", bar.back);
-  Image& fill = layer("Fill", "ui.healthbar.fill", bar.fill);
-  fill.fillMethod = FillMethod::Horizontal;
-  return &fill;
-}
 
 void AddBody(GameObject& zombie, const ZombieKindDef& kind) {
   zombie.SetTag("Enemy");
@@ -127,7 +105,7 @@ GameObject& AddSkin(Scene& scene, GameObject& zombie, const ZombieKindDef& kind,
 
 using TemplatesByName = std::map<std::string, Ref<GameObject>>;
 
-Ref<GameObject> ZombieTemplate(Scene& scene, const HealthBarDef& bar, const ZombieKindDef& kind,
+Ref<GameObject> ZombieTemplate(Scene& scene, const HeadBarDef& bar, const ZombieKindDef& kind,
                                const TemplatesByName& effects) {
   GameObject& zombie = scene.CreateTemplate("Zombie." + kind.name);
   AddBody(zombie, kind);
@@ -139,7 +117,7 @@ Ref<GameObject> ZombieTemplate(Scene& scene, const HealthBarDef& bar, const Zomb
   enemy.isAnimated = kind.animated;
   for (const std::string& name : kind.deathEffects) enemy.deathTemplates.push_back(effects.at(name));
   AddSkin(scene, zombie, kind, enemy);
-  enemy.hpBar = HealthBar(scene, zombie, kind, bar);
+  enemy.hpBar = AddHeadHealthBar(scene, zombie, kind.size, bar);
   return &zombie;
 }
 

@@ -87,9 +87,9 @@ class Fields {
 
 std::string At(const std::string& list, size_t i) { return list + "[" + std::to_string(i) + "]"; }
 
-HealthBarDef ReadHealthBar(const Fields& root) {
+HeadBarDef ReadHealthBar(const Fields& root) {
   const Fields f(root.Get("healthBar"), "healthBar");
-  HealthBarDef bar;
+  HeadBarDef bar;
   bar.width = f.Number("width", 0.0f, true);
   bar.height = f.Number("height", 0.0f, true);
   bar.gap = f.Number("gap", 0.0f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "scenes/HeadHealthBar.h"
 
 namespace nk {
 
@@ -42,14 +43,6 @@ struct SpawnRowDef {
   int start = 0;
 };
 
-struct HealthBarDef {
-  float width = 0.8f;   // share of the body's size
-  float height = 0.1f;  // world units
-  float gap = 0.05f;    // world units above the body
-  Color back{0.1f, 0.1f, 0.1f, 0.8f};
-  Color fill{0.85f, 0.15f, 0.15f, 1.0f};
-};
-
 class ZombieTemplates {
  public:
   static constexpr int kVersion = 1;
@@ -59,7 +52,7 @@ class ZombieTemplates {
   // Never throws; a bad file gives an error naming the file and the field.
   static LoadResult Load(const std::string& path);
 
-  HealthBarDef healthBar;
+  HeadBarDef healthBar;
   std::vector<DeathEffectDef> deathEffects;
   std::vector<ZombieKindDef> kinds;
   // Spawn table of stages 1 to 4 (index 0 is stage 1), rows in the order of their roles.
