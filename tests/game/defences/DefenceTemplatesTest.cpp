@@ -1,6 +1,8 @@
 // The defence data file: the shipped one loads whole; a broken one is refused naming the field.
 #include <gtest/gtest.h>
 
+#include "support/ScratchFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -40,7 +42,7 @@ TEST(DefenceTemplatesTest, BrokenFileIsRefusedNamingFileAndField) {
       {"/barracks/posts"_json_pointer, nlohmann::json::array(), "barracks.posts"},
       {"/version"_json_pointer, 2, "version"},
   };
-  const std::string path = (std::filesystem::temp_directory_path() / "nk_defences_broken.json").string();
+  const std::string path = nk::testing::ScratchFile("nk_defences_broken", ".json").string();
   for (const auto& c : cases) {
     nlohmann::json broken = shipped;
     if (c.value.is_null()) {

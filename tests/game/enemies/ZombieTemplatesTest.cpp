@@ -2,6 +2,8 @@
 // templates' physics set-up, and the spawn table of each stage.
 #include <gtest/gtest.h>
 
+#include "support/ScratchFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -27,7 +29,7 @@ json Shipped() {
 
 // Writes `data` to a scratch file and loads it.
 ZombieTemplates::LoadResult LoadVariant(const json& data) {
-  const fs::path path = fs::temp_directory_path() / "nightkeep_zombies_test.json";
+  const fs::path path = nk::testing::ScratchFile("nightkeep_zombies", ".json");
   std::ofstream(path) << data.dump();
   ZombieTemplates::LoadResult result = ZombieTemplates::Load(path.string());
   fs::remove(path);
@@ -72,7 +74,7 @@ TEST(ZombieTemplates, BadValuesAreRefusedNamingTheFileAndTheField) {
     c.spoil(data);
     const ZombieTemplates::LoadResult loaded = LoadVariant(data);
     EXPECT_FALSE(loaded.templates) << c.field;
-    EXPECT_NE(loaded.error.find("nightkeep_zombies_test.json: "), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.error.find("nightkeep_zombies_"), std::string::npos) << loaded.error;
     EXPECT_NE(loaded.error.find(c.field), std::string::npos) << loaded.error;
   }
   EXPECT_NE(ZombieTemplates::Load("/nowhere/zombies.json").error.find("/nowhere/zombies.json"), std::string::npos);

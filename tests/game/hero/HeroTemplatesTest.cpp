@@ -1,6 +1,8 @@
 // assets/templates/hero.json loads, and a broken copy is refused naming the file and the field.
 #include <gtest/gtest.h>
 
+#include "support/ScratchFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -31,7 +33,7 @@ TEST_P(BrokenHeroFile, IsRefusedNamingTheField) {
   nlohmann::json data = nlohmann::json::parse(in);
   const auto [pointer, expected] = GetParam();
   data[nlohmann::json::json_pointer(pointer)] = "wrong";
-  const std::string path = (std::filesystem::temp_directory_path() / "nk_hero_broken.json").string();
+  const std::string path = nk::testing::ScratchFile("nk_hero_broken", ".json").string();
   std::ofstream(path) << data.dump();
   const HeroTemplates::LoadResult loaded = HeroTemplates::Load(path);
   EXPECT_FALSE(loaded.templates);

@@ -1,0 +1,19 @@
+#pragma once
+// A file name in the temporary folder that belongs to the running test case alone: ctest runs the
+// cases of a program side by side, so two cases must never write the same scratch file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace nk::testing {
+
+inline std::filesystem::path ScratchFile(const std::string& stem, const std::string& extension) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return std::filesystem::temp_directory_path() / (stem + "_" + name + extension);
+}
+
+}  // namespace nk::testing
