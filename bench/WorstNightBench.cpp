@@ -33,6 +33,7 @@
 #include "frontend/MenuManager.h"
 #include "hero/PlayerHp.h"
 #include "platform/Audio.h"
+#include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -292,6 +293,19 @@ void TimeFrames(benchmark::State& state, Between between, Timed timed) {
   state.counters["game_s_per_wall_s"] = frames * kFrame / wall;
 }
 
+// The scene's size: every frame visits each object, every physics step each collider's body.
+void CountScene(benchmark::State& state, const Scene& scene) {
+  int objects = 0;
+  int colliders = 0;
+  for (const auto& object : scene.objects()) {
+    if (object->destroyed()) continue;
+    ++objects;
+    colliders += object->GetComponent<Collider2D>() != nullptr ? 1 : 0;
+  }
+  state.counters["objects"] = objects;
+  state.counters["colliders"] = colliders;
+}
+
 void BM_WorstNightFrame(benchmark::State& state) {
   Stage stage;
   Night night(stage);
@@ -303,6 +317,7 @@ void BM_WorstNightFrame(benchmark::State& state) {
   state.counters["shots_in_flight"] = night.MeanShots();
   state.counters["towers_in_range"] = night.MeanTowersInRange();
   state.counters["kills_per_game_s"] = static_cast<double>(night.Kills() - killsBefore) / (kTimedFrames * kFrame);
+  CountScene(state, stage.engine().scene());
 }
 BENCHMARK(BM_WorstNightFrame)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
@@ -336,6 +351,7 @@ void BM_QuietDayFrame(benchmark::State& state) {
         Audio::TakeStarted();
       },
       [&] { stage.engine().RunFrame(kFrame); });
+  CountScene(state, stage.engine().scene());
 }
 BENCHMARK(BM_QuietDayFrame)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 

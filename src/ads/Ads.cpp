@@ -38,7 +38,9 @@ void Ads::OnFrame() {
   }
   if (Button* button = woodButton.Get()) button->interactable = drawWood;
   if (Button* button = crystalButton.Get()) button->interactable = drawCrystal;
-  if (drawAgain && GameManager::_instance != nullptr) {
+  // The offer comes back only while the run can still take its second chance; otherwise a castle
+  // that fell, or a hero on its second death, would be offered a revival.
+  if (drawAgain && GameManager::_instance != nullptr && GameManager::_instance->SecondChanceAvailable()) {
     if (GameObject* offer = GameManager::_instance->getAd()) offer->SetActive(true);
   }
   _instance = this;

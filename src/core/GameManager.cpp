@@ -117,6 +117,7 @@ void GameManager::GameOver(bool playerDead) {
   for (const Ref<Building>& building : allPlacedBuildings) SetComponentEnabled(building, false);
   SetSpawnerEnabled(false);
   if (usedSecondChance || !playerDead) {
+    runLost_ = true;
     SetObjectShown(ad, false);
     DeleteSaveMarker();
   }

@@ -77,6 +77,9 @@ class GameManager : public Behaviour<GameManager> {
   // The second-chance offer's button.
   void StartAd();
   GameObject* getAd() const { return ad.Get(); }
+  // False once the run has ended for good (the castle fell, or the hero died after the second
+  // chance): a loaded second-chance advertisement must not bring the offer back then.
+  bool SecondChanceAvailable() const { return !usedSecondChance && !runLost_; }
 
   static bool IsPointerOverUIObject();
   static bool IsTouchOverUIObject();
@@ -84,6 +87,7 @@ class GameManager : public Behaviour<GameManager> {
   void RefreshTouchInput();
 
  private:
+  bool runLost_ = false;
   void ShowBuildBarAfterCastle();
   void SetBattleEnabled(bool enabled);
   void DeleteSaveMarker();

@@ -39,6 +39,15 @@ TEST_F(AdsTest, EarnedAndClosedGrantTheSecondChanceInTheNextFrame) {
   EXPECT_FALSE(f.gameOverWindow->activeSelf());
 }
 
+TEST_F(AdsTest, ALoadedSecondChanceNeverReturnsTheOfferAfterTheCastleFell) {
+  ASSERT_TRUE(service.ReportLoaded(Ads::kUnitAgain));
+  f.Frames(1);
+  ASSERT_TRUE(f.game().getAd()->activeSelf());
+  f.game().GameOver(false);
+  f.Frames(3);
+  EXPECT_FALSE(f.game().getAd()->activeSelf());
+}
+
 TEST_F(AdsTest, AFailedSecondChanceAdvertisementRevivesAtOnce) {
   AskForSecondChance();
   ASSERT_TRUE(service.ReportFailedToLoad(Ads::kUnitAgain, "No fill"));
