@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <sstream>
@@ -78,7 +77,7 @@ constexpr int kFightSeconds = 40;
 constexpr float kNightFrom = 200.0f, kNightUntil = 320.0f;
 constexpr float kDayFrom = 20.0f, kDayUntil = 150.0f;
 constexpr int kTimedFrames = 3600;  // one minute of game time
-constexpr int kSamplingFrames = 30;  // how often the shots in flight are counted
+constexpr int kSamplingFrames = 30;  // how often the shots and the engaged towers are counted
 
 // Building sites three cells apart around the castle, nearest first, so every 2×2 footprint
 // keeps a free lane around it.
@@ -121,17 +120,18 @@ class Stage {
     runner_.Execute(command, 0);
     out_.str("");
   }
-  // Places `kind` on the next site where it can stand; false when no site is left.
-  bool Place(BuildingType kind) {
+  // Places `kind` on the next site where it can stand (the counters show what stood).
+  void Place(BuildingType kind) {
     while (nextSite_ < sites_.size()) {
       const Vec2 at = sites_[nextSite_++];
       const size_t before = Placed().size();
       Run("build " + std::string(ToString(kind)) + " " + std::to_string(static_cast<int>(at.x)) + " " +
           std::to_string(static_cast<int>(at.y)));
-      if (Placed().size() > before) return true;
+      if (Placed().size() > before) return;
     }
-    return false;
   }
+  // The taps that built the base leave a mouse hovering over the map, which a phone does not have.
+  static void LiftPointer() { Input::Reset(); }
   static const std::vector<Ref<Building>>& Placed() { return GameManager::_instance->allPlacedBuildings; }
   Engine& engine() { return engine_; }
 
@@ -150,6 +150,7 @@ class Night {
  public:
   explicit Night(Stage& stage) : stage_(stage) {
     for (int i = 0; i < kTowers + kBarracks; ++i) stage.Place(KindOf(i));
+    Stage::LiftPointer();
     stage.Run("wait " + std::to_string(kSquadSeconds));
     stage.Run("set day " + std::to_string(kNight));
     stage.Run("until night");
@@ -164,7 +165,7 @@ class Night {
     HoldClock(kNightFrom, kNightUntil);
     Heal();
     Refill();
-    Audio::TakeStarted();  // the cue log is drained by whoever reads it; nobody does here
+    Audio::TakeStarted();  // the cue log keeps every cue until someone takes it, as the sim's `state` does
     if (++frames_ % kSamplingFrames == 0) Sample();
   }
   void Frame() {
@@ -182,7 +183,7 @@ class Night {
     for (const SpawnBuilding* b : Barracks()) n += static_cast<int>(b->soldiers.size());
     return n;
   }
-  long Kills() const { return released_ - static_cast<long>(EnemySpawner::_instance->enemies.size()); }
+  static long Kills() { return EnemySpawner::_instance->destroyedEnemies; }
   double MeanShots() const { return PerSample(shots_); }
   double MeanTowersInRange() const { return PerSample(engaged_); }
 
@@ -194,7 +195,9 @@ class Night {
     return i % 6 == 5 ? BuildingType::BARRACK : kTowerKinds[(i - i / 6) % 3];
   }
 
-  double PerSample(long total) const { return samples_ > 0 ? static_cast<double>(total) / static_cast<double>(samples_) : 0.0; }
+  double PerSample(long total) const {
+    return samples_ > 0 ? static_cast<double>(total) / static_cast<double>(samples_) : 0.0;
+  }
 
   static bool IsTower(BuildingType t) {
     return t == BuildingType::BALLISTA_TOWER || t == BuildingType::CANNON_TOWER || t == BuildingType::WIZARD_TOWER;
@@ -213,7 +216,8 @@ class Night {
     PlayerHp::_instance->hp = PlayerHp::_instance->maxHp;
     for (const SpawnBuilding* b : Barracks()) {
       for (const Ref<GameObject>& soldier : b->soldiers) {
-        if (PlayerNPC* npc = soldier.Get() != nullptr ? soldier.Get()->GetComponent<PlayerNPC>() : nullptr) npc->hp = npc->maxHp;
+        PlayerNPC* npc = soldier.Get() != nullptr ? soldier.Get()->GetComponent<PlayerNPC>() : nullptr;
+        if (npc != nullptr) npc->hp = npc->maxHp;
       }
     }
   }
@@ -309,14 +313,14 @@ void CountScene(benchmark::State& state, const Scene& scene) {
 void BM_WorstNightFrame(benchmark::State& state) {
   Stage stage;
   Night night(stage);
-  const long killsBefore = night.Kills();
+  const long killsBefore = Night::Kills();
   TimeFrames(state, [&] { night.Hold(); }, [&] { stage.engine().RunFrame(kFrame); });
-  state.counters["towers"] = night.Towers();
-  state.counters["soldiers"] = night.Soldiers();
+  state.counters["towers"] = Night::Towers();
+  state.counters["soldiers"] = Night::Soldiers();
   state.counters["zombies"] = static_cast<double>(EnemySpawner::_instance->enemies.size());
   state.counters["shots_in_flight"] = night.MeanShots();
   state.counters["towers_in_range"] = night.MeanTowersInRange();
-  state.counters["kills_per_game_s"] = static_cast<double>(night.Kills() - killsBefore) / (kTimedFrames * kFrame);
+  state.counters["kills_per_game_s"] = static_cast<double>(Night::Kills() - killsBefore) / (kTimedFrames * kFrame);
   CountScene(state, stage.engine().scene());
 }
 BENCHMARK(BM_WorstNightFrame)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
@@ -343,6 +347,7 @@ BENCHMARK(BM_WorstNightBarePhysicsStep)->UseManualTime()->Iterations(kTimedFrame
 void BM_QuietDayFrame(benchmark::State& state) {
   Stage stage;
   for (int i = 0; i < kProducers; ++i) stage.Place(i % 2 == 0 ? BuildingType::LUMBER : BuildingType::CRYSTAL_MINE);
+  Stage::LiftPointer();
   stage.Run("frames 60");
   TimeFrames(
       state,

@@ -24,6 +24,7 @@ Rect BoundsOf(const std::array<Vec2, 4>& corners) {
 
 // The sprite's corners from its transform read once (each world read walks the parents).
 std::array<Vec2, 4> CornersOf(const SpriteRenderer& sr) {
+  if (sr.upright) return sr.WorldCorners();  // standing walkers: the sprite's own rule
   const Transform& t = sr.transform();
   const Vec2 position = t.position();
   const Vec2 scale = t.lossyScale();
