@@ -47,7 +47,13 @@ void Audio::Reset() {
   SetVolume(1.0f);
 }
 
-void Audio::RecordStart(const std::string& clip) { state().started.push_back(clip); }
+void Audio::RecordStart(const std::string& clip) {
+  // Only the automation reads the log; in the window nobody empties it, so it keeps the latest.
+  constexpr size_t kKept = 256;
+  auto& started = state().started;
+  if (started.size() >= kKept) started.erase(started.begin(), started.begin() + kKept / 2);
+  started.push_back(clip);
+}
 
 int Audio::NextSourceId() { return state().nextSourceId++; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every behaviour. A component lives on one object; the scene calls its hooks at
 // fixed points of the frame (see Engine::RunFrame for the order).
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -59,9 +60,9 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   // Every frame, with Time::deltaTime() the scaled frame time (also at time scale 0).
-  virtual void OnFrame() {}
+  virtual void OnFrame() { stepsUnused_ |= kNoFrameStep; }
   // Every fixed physics step, before the world advances; Time::deltaTime() is the step.
-  virtual void OnPhysicsStep() {}
+  virtual void OnPhysicsStep() { stepsUnused_ |= kNoPhysicsStep; }
   // When the object is removed (end of frame, or scene unload).
   virtual void OnDestroy() {}
   // After each physics step, also when disabled: begin once, persist on every step while
@@ -95,6 +96,11 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable sent and not yet matched by OnDisable
+  // The base hooks mark themselves here when they run, so the frame skips components that do
+  // not override them (most of a stage's thousands of tiles).
+  static constexpr uint8_t kNoFrameStep = 1;
+  static constexpr uint8_t kNoPhysicsStep = 2;
+  uint8_t stepsUnused_ = 0;
 };
 
 // Game components derive from Behaviour<Self>, which gives them the copy used by templates.

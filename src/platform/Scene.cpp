@@ -235,9 +235,10 @@ void Scene::EndBuild() {
 }
 
 void Scene::RunPendingStarts() {
-  std::vector<PendingStart> batch = std::move(pendingStarts_);
+  // Swapping with a kept batch list keeps both capacities: no allocation in the steady state.
+  startBatch_.swap(pendingStarts_);
   pendingStarts_.clear();
-  for (const PendingStart& p : batch) {
+  for (const PendingStart& p : startBatch_) {
     GameObject* object = HandleTable::Resolve(p.object);
     if (object == nullptr || !object->activeInHierarchy()) continue;
     Component* c = object->componentAt(p.index);
@@ -248,7 +249,7 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Step>
-void Scene::ForEachRunningComponent(Step step) {
+void Scene::ForEachRunningComponent(uint8_t unusedMark, Step step) {
   // Objects made during the walk are not started yet, so the count taken here is enough.
   const size_t count = objects_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -256,17 +257,17 @@ void Scene::ForEachRunningComponent(Step step) {
     if (!o.activeInHierarchy_) continue;
     for (size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
-      if (c.enabled_ && c.started_) step(c);
+      if (c.enabled_ && c.started_ && (c.stepsUnused_ & unusedMark) == 0) step(c);
     }
   }
 }
 
 void Scene::RunPhysicsHooks() {
-  ForEachRunningComponent([](Component& c) { c.OnPhysicsStep(); });
+  ForEachRunningComponent(Component::kNoPhysicsStep, [](Component& c) { c.OnPhysicsStep(); });
 }
 
 void Scene::RunFrameSteps() {
-  ForEachRunningComponent([](Component& c) { c.OnFrame(); });
+  ForEachRunningComponent(Component::kNoFrameStep, [](Component& c) { c.OnFrame(); });
 }
 
 void Scene::Remove(GameObject& object) {
@@ -285,12 +286,12 @@ void Scene::FlushDestroyed() {
   // Destroy steps may destroy further objects; repeat until nothing is marked.
   while (anyDestroyed_) {
     anyDestroyed_ = false;
-    std::vector<GameObject*> doomed;
+    doomed_.clear();
     for (const auto& o : objects_) {
-      if (o->destroyed_) doomed.push_back(o.get());
+      if (o->destroyed_) doomed_.push_back(o.get());
     }
-    for (GameObject* o : doomed) Remove(*o);
-    for (GameObject* o : doomed) {
+    for (GameObject* o : doomed_) Remove(*o);
+    for (GameObject* o : doomed_) {
       GameObject* p = o->parent();
       if (p != nullptr && !p->destroyed_) std::erase(p->transform_.children_, o);
     }

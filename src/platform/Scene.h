@@ -86,7 +86,7 @@ class Scene {
   void Remove(GameObject& object);
   // Runs `step` on every enabled, started component of every shown object, in creation order.
   template <class Step>
-  void ForEachRunningComponent(Step step);
+  void ForEachRunningComponent(uint8_t unusedMark, Step step);
   GameObject* CloneTree(const GameObject& source, GameObject* parent);
   GameObject* FinishCopy(GameObject* root);
 
@@ -95,6 +95,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<PendingStart> pendingStarts_;
+  std::vector<PendingStart> startBatch_;
+  std::vector<GameObject*> doomed_;
   std::vector<Component*> pendingCreates_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PointerDispatcher> pointer_;
