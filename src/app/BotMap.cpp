@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "world/TileSpecific.h"
 #include "world/TileType.h"
 
 namespace nk {

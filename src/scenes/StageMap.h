@@ -9,7 +9,6 @@
 
 #include "platform/Grid.h"
 #include "platform/Math.h"
-#include "world/TileSpecific.h"
 #include "world/TileType.h"
 
 namespace nk {

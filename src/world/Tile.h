@@ -13,7 +13,6 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "world/TileSpecific.h"
 #include "world/TileType.h"
 
 namespace nk {

@@ -1,5 +1,7 @@
 #pragma once
-// The terrain of one map cell. Maps and saved data name terrains by these member names.
+// The two enumerations of a map cell: its terrain, and what stands on it. Maps place trees, stones
+// and gems; BUILDING is set only while a placed building covers the cell. Maps and saved data name
+// both by their member names.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -27,5 +29,23 @@ std::string_view ToString(TileType type);
 std::optional<TileType> ParseTileType(std::string_view name);
 // Mountains and water refuse every building; the other terrains take one if nothing stands there.
 bool AllowsBuilding(TileType type);
+
+
+enum class TileSpecific : int {
+  NONE = 0,
+  TREE = 1,
+  STONE = 2,
+  GEM = 3,
+  BUILDING = 4,
+};
+
+inline constexpr std::array<TileSpecific, 5> kTileSpecifics = {
+    TileSpecific::NONE, TileSpecific::TREE, TileSpecific::STONE, TileSpecific::GEM, TileSpecific::BUILDING,
+};
+
+// The member name, as in "TREE".
+std::string_view ToString(TileSpecific spec);
+// The content of that name, matched without regard to letter case; none for an unknown name.
+std::optional<TileSpecific> ParseTileSpecific(std::string_view name);
 
 }  // namespace nk

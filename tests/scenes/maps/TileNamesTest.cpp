@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "world/TileSpecific.h"
 #include "world/TileType.h"
 
 namespace nk {
