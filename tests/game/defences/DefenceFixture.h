@@ -30,6 +30,7 @@
 #include "progression/Upgrades.h"
 #include "scenes/PhysicsLayers.h"
 #include "world/DayNightManager.h"
+#include "support/PlainZombie.h"
 
 namespace nk::testing {
 
@@ -156,22 +157,8 @@ class DefenceFixture {
     GameObject& effect = s.CreateTemplate("Impact");
     effect.AddComponent<DestroyOnTime>(10.0f);
     impact_ = &effect;
-    zombie_ = &ZombieTemplate(s, effect);
+    zombie_ = &PlainZombieTemplate(s, "Zombie", 0.0f, effect);
     soldier_ = &SoldierTemplate(s);
-  }
-
-  static GameObject& ZombieTemplate(Scene& s, GameObject& effect) {
-    GameObject& z = s.CreateTemplate("Zombie");
-    z.SetTag("Enemy");
-    z.SetLayer(layers::kZombies);
-    z.AddComponent<Rigidbody2D>();
-    z.AddComponent<Collider2D>().SetCircle(0.3f);
-    Enemy& e = z.AddComponent<Enemy>();
-    e.speed = 0.0f;
-    e.damage = 5.0f;
-    e.isAnimated = true;
-    e.deathTemplates.emplace_back(&effect);
-    return z;
   }
 
   static GameObject& SoldierTemplate(Scene& s) {

@@ -24,6 +24,7 @@
 #include "progression/Upgrades.h"
 #include "scenes/PhysicsLayers.h"
 #include "world/DayNightManager.h"
+#include "support/PlainZombie.h"
 
 namespace nk::testing {
 
@@ -102,21 +103,7 @@ class WaveFixture {
     waves.victoryWindow = &banner;
     GameObject& effect = s.CreateTemplate("Effect");
     effect.AddComponent<DestroyOnTime>(0.5f);
-    for (int row = 0; row < kRows; ++row) spawner.enemyTypes.push_back({&ZombieTemplate(s, row, effect), 50, 50 * row});
-  }
-
-  static GameObject& ZombieTemplate(Scene& s, int row, GameObject& effect) {
-    GameObject& z = s.CreateTemplate("row" + std::to_string(row));
-    z.SetTag("Enemy");
-    z.SetLayer(layers::kZombies);
-    z.AddComponent<Rigidbody2D>();
-    z.AddComponent<Collider2D>().SetCircle(0.3f);
-    Enemy& e = z.AddComponent<Enemy>();
-    e.speed = 1.0f;
-    e.damage = 5.0f;
-    e.isAnimated = true;
-    e.deathTemplates.emplace_back(&effect);
-    return z;
+    for (int row = 0; row < kRows; ++row) spawner.enemyTypes.push_back({&PlainZombieTemplate(s, "row" + std::to_string(row), 1.0f, effect), 50, 50 * row});
   }
 
   MemoryStore store_;
