@@ -50,6 +50,9 @@ void PlayerMovement::OnFrame() {
 
 void PlayerMovement::HandleMovement() {
   JoystickMovement();
+  // Whether the pointer is over the interface is a walk over every canvas, so it is asked only
+  // when the pointer could turn the hero or fire.
+  if (!Input::GetMouseButton() && !CanTurnToCursor()) return;
   if (GameManager::IsPointerOverUIObject()) return;
   RotateToCursor();
   if (Input::GetMouseButton()) {
@@ -105,12 +108,16 @@ void PlayerMovement::ShowStanding(bool night) {
   if (SpriteRenderer* sprite = spriteRenderer.Get()) sprite->sprite = night ? nightSprite : daySprite;
 }
 
-void PlayerMovement::RotateToCursor() {
+bool PlayerMovement::CanTurnToCursor() const {
   // Only a finger on the move stick keeps the hero facing its way: keys leave the pointer free
   // to aim. Before any pointer has reported there is nothing to turn to.
   const Joystick* stick = joystick.Get();
-  if (IsMobile() && stick != nullptr && stick->input != Vec2{} && stick->heldByPointer()) return;
-  if (!Input::pointerSeen()) return;
+  if (IsMobile() && stick != nullptr && stick->input != Vec2{} && stick->heldByPointer()) return false;
+  return Input::pointerSeen();
+}
+
+void PlayerMovement::RotateToCursor() {
+  if (!CanTurnToCursor()) return;
   const Camera* camera = Camera::main(scene());
   if (camera == nullptr) return;
   const Vec2 pointer = camera->ScreenToWorld(Input::mousePosition());

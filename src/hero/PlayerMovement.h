@@ -56,6 +56,7 @@ class PlayerMovement : public Behaviour<PlayerMovement> {
   static float AngleBetweenTwoPoints(Vec2 a, Vec2 b) { return nk::AngleBetweenTwoPoints(a, b); }
 
  private:
+  bool CanTurnToCursor() const;
   void AimAndFire();
   void ShowWalking(bool night);
   void ShowStanding(bool night);

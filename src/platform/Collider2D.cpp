@@ -148,11 +148,11 @@ void Collider2D::SetSensor(bool sensor) {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  if (fixture_ == nullptr || ownBody_ != nullptr) return nullptr;
+  if (fixture_ == nullptr || scenery_) return nullptr;
   return GetComponent<Rigidbody2D>();
 }
 
-b2Fixture* Collider2D::CreateFixture(b2Body& body, uint16_t category, uint16_t mask) {
+b2Fixture* Collider2D::CreateFixture(b2Body& body, const b2Transform& pose, uint16_t category, uint16_t mask) {
   b2FixtureDef def;
   def.friction = 0.0f;  // top-down: nothing should drag along a wall
   def.density = 0.0f;   // the Rigidbody2D sets the mass
@@ -163,15 +163,15 @@ b2Fixture* Collider2D::CreateFixture(b2Body& body, uint16_t category, uint16_t m
   b2CircleShape circle;
   b2PolygonShape polygon;
   if (shape_ == Shape::Circle) {
-    circle.m_p.Set(offset_.x, offset_.y);
+    circle.m_p = b2Mul(pose, b2Vec2(offset_.x, offset_.y));
     circle.m_radius = radius_;
     def.shape = &circle;
   } else if (shape_ == Shape::Box) {
-    polygon.SetAsBox(size_.x * 0.5f, size_.y * 0.5f, b2Vec2(offset_.x, offset_.y), 0.0f);
+    polygon.SetAsBox(size_.x * 0.5f, size_.y * 0.5f, b2Mul(pose, b2Vec2(offset_.x, offset_.y)), pose.q.GetAngle());
     def.shape = &polygon;
   } else {
     std::array<b2Vec2, kMaxPolygonPoints> corners;
-    for (size_t i = 0; i < hull_.size(); ++i) corners[i].Set(hull_[i].x, hull_[i].y);
+    for (size_t i = 0; i < hull_.size(); ++i) corners[i] = b2Mul(pose, b2Vec2(hull_[i].x, hull_[i].y));
     polygon.Set(corners.data(), static_cast<int32>(hull_.size()));
     def.shape = &polygon;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // A collision shape on an object: a box, a circle or a convex polygon, solid or a sensor. It is in
 // physics while it is enabled on a shown object that is not marked for destruction. On an object with
-// an enabled Rigidbody2D it moves with that body; without one it is scenery: a static body placed
-// where its object stands when the collider enters physics (give moving objects a Rigidbody2D).
+// an enabled Rigidbody2D it moves with that body; without one it is scenery: fixed where its object
+// stands when the collider enters physics (give moving objects a Rigidbody2D).
 // Geometry is in the object's own units; the transform's scale does not resize it.
 //
 // One component for all three shapes: the game asks for "the collider" of an object, the queries
@@ -15,6 +15,7 @@
 
 class b2Body;
 class b2Fixture;
+struct b2Transform;
 
 namespace nk {
 
@@ -65,7 +66,8 @@ class Collider2D : public Behaviour<Collider2D> {
 
  private:
   friend class PhysicsWorld;
-  b2Fixture* CreateFixture(b2Body& body, uint16_t category, uint16_t mask);
+  // The shape is placed on `body` at `pose` (scenery shares one body, so its pose is baked in).
+  b2Fixture* CreateFixture(b2Body& body, const b2Transform& pose, uint16_t category, uint16_t mask);
 
   Shape shape_ = Shape::Box;
   Vec2 size_{1.0f, 1.0f};
@@ -77,7 +79,7 @@ class Collider2D : public Behaviour<Collider2D> {
   // Physics state; never copied.
   PhysicsWorld* world_ = nullptr;
   b2Fixture* fixture_ = nullptr;
-  b2Body* ownBody_ = nullptr;  // the static body of scenery
+  bool scenery_ = false;       // on the world's shared scenery body
   uint64_t sequence_ = 0;      // creation order among this world's colliders
   size_t slot_ = 0;            // index in the world's collider list
 };

@@ -89,6 +89,7 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class StepList;
   friend int detail::IndexOf(const Component* component);
   GameObject* object_ = nullptr;
   int index_ = -1;

@@ -4,8 +4,17 @@
 
 namespace nk {
 
+namespace {
+uint64_t g_lastSequence = 0;
+}  // namespace
+
 GameObject::GameObject(Scene& scene, std::string name, bool isTemplate)
-    : scene_(&scene), name_(std::move(name)), id_(HandleTable::Acquire(this)), transform_(*this), isTemplate_(isTemplate) {}
+    : scene_(&scene),
+      name_(std::move(name)),
+      id_(HandleTable::Acquire(this)),
+      sequence_(++g_lastSequence),
+      transform_(*this),
+      isTemplate_(isTemplate) {}
 
 GameObject::~GameObject() { HandleTable::Release(id_); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, one tag, a transform, a shown flag, children and components. The scene
 // owns it; everyone else holds a Ref<GameObject>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,7 @@ class GameObject {
 
  private:
   friend class Scene;
+  friend class StepList;
   friend class Transform;
   void Attach(std::unique_ptr<Component> component);
   void OnParentChanged();
@@ -95,6 +97,7 @@ class GameObject {
   std::string name_;
   std::string tag_ = "Untagged";
   ObjectId id_;
+  uint64_t sequence_;  // creation order, across scenes (survivors stay ahead of a new scene's objects)
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   int layer_ = 0;
@@ -103,6 +106,7 @@ class GameObject {
   bool isTemplate_;
   bool destroyed_ = false;
   bool survives_ = false;
+  uint8_t steppingLists_ = 0;  // the scene's step lists it is on (Component step bits)
 };
 
 template <class T>

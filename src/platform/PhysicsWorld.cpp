@@ -81,6 +81,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   // movers slow, so the cheaper discrete step is enough.
   world_->SetAllowSleeping(false);
   world_->SetContinuousPhysics(false);
+  scenery_ = CreateBody(b2_staticBody, {}, 0.0f);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -185,6 +186,8 @@ void PhysicsWorld::DispatchContacts() {
 }
 
 void PhysicsWorld::DetachDestroyed() {
+  if (!destructionNoted_) return;
+  destructionNoted_ = false;
   doomed_.clear();
   for (Collider2D* c : colliders_) {
     if (c->gameObject().destroyed()) doomed_.push_back(c);
@@ -236,30 +239,33 @@ void PhysicsWorld::Refresh(Collider2D& collider) {
 
 void PhysicsWorld::Attach(Collider2D& collider) {
   GameObject& object = collider.gameObject();
-  const Rigidbody2D* rigidbody = object.GetComponent<Rigidbody2D>();
+  Rigidbody2D* rigidbody = object.GetComponent<Rigidbody2D>();
   b2Body* body = rigidbody != nullptr ? rigidbody->body_ : nullptr;
+  // Scenery shares one static body with its place baked into the shape: Box2D walks every body on
+  // every step, and a stage has thousands of tiles that never move.
+  b2Transform pose;
+  pose.SetIdentity();
   if (body == nullptr) {
-    body = CreateBody(object, b2_staticBody);
-    collider.ownBody_ = body;
+    body = scenery_;
+    pose.Set(ToB2(object.transform().position()), object.transform().rotation() * math::kDeg2Rad);
+    collider.scenery_ = true;
   }
   const uint16_t category = CategoryOf(object);
-  collider.fixture_ = collider.CreateFixture(*body, category, masks_[std::countr_zero(category)]);
+  collider.fixture_ = collider.CreateFixture(*body, pose, category, masks_[std::countr_zero(category)]);
   collider.world_ = this;
   if (collider.sequence_ == 0) collider.sequence_ = ++nextSequence_;
   collider.slot_ = colliders_.size();
   colliders_.push_back(&collider);
-  if (collider.ownBody_ == nullptr) object.GetComponent<Rigidbody2D>()->ApplyMass();
+  if (!collider.scenery_) rigidbody->ApplyMass();
 }
 
 void PhysicsWorld::Detach(Collider2D& collider) {
-  if (collider.ownBody_ != nullptr) {
-    world_->DestroyBody(collider.ownBody_);
-  } else {
-    collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
+  collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
+  if (!collider.scenery_) {
     if (Rigidbody2D* r = collider.GetComponent<Rigidbody2D>()) r->ApplyMass();
   }
   collider.fixture_ = nullptr;
-  collider.ownBody_ = nullptr;
+  collider.scenery_ = false;
   collider.world_ = nullptr;
   Collider2D* last = colliders_.back();
   colliders_[collider.slot_] = last;
@@ -269,7 +275,7 @@ void PhysicsWorld::Detach(Collider2D& collider) {
 
 void PhysicsWorld::Enter(Rigidbody2D& body) {
   if (body.inPhysics() || unloading_ || body.gameObject().destroyed()) return;
-  body.body_ = CreateBody(body.gameObject(), ToB2(body.type_));
+  body.body_ = CreateBody(ToB2(body.type_), body.transform().position(), body.transform().rotation());
   body.syncedRotation_ = body.transform().rotation();
   body.world_ = this;
   body.slot_ = bodies_.size();
@@ -285,7 +291,7 @@ void PhysicsWorld::Leave(Rigidbody2D& body) {
   GameObject& object = body.gameObject();
   for (const auto& component : object.components()) {
     auto* c = dynamic_cast<Collider2D*>(component.get());
-    if (c != nullptr && c->inPhysics() && c->ownBody_ == nullptr) Detach(*c);
+    if (c != nullptr && c->inPhysics() && !c->scenery_) Detach(*c);
   }
   DropBody(body);
   if (!unloading_ && !object.destroyed()) {
@@ -328,11 +334,11 @@ void PhysicsWorld::ApplyBodyType(Rigidbody2D& body) {
   ReportEnds();
 }
 
-b2Body* PhysicsWorld::CreateBody(const GameObject& object, int type) {
+b2Body* PhysicsWorld::CreateBody(int type, Vec2 position, float rotation) {
   b2BodyDef def;
   def.type = static_cast<b2BodyType>(type);
-  def.position = ToB2(object.transform().position());
-  def.angle = object.transform().rotation() * math::kDeg2Rad;
+  def.position = ToB2(position);
+  def.angle = rotation * math::kDeg2Rad;
   def.fixedRotation = true;
   def.allowSleep = false;
   return world_->CreateBody(&def);

@@ -55,6 +55,8 @@ class PhysicsWorld {
   void DispatchContacts();
 
   // --- Scene side ---
+  // Something was marked for destruction: its colliders leave after this step's contacts.
+  void NoteDestruction() { destructionNoted_ = true; }
   // The scene is going away: every body leaves at once without contact reports; those of objects
   // already handed to the next scene enter its world.
   void BeginUnload();
@@ -77,7 +79,7 @@ class PhysicsWorld {
   void DropBody(Rigidbody2D& body);
   // Moves the colliders of `object` that are in physics onto the body they now belong to.
   void Reattach(GameObject& object);
-  b2Body* CreateBody(const GameObject& object, int type);
+  b2Body* CreateBody(int type, Vec2 position, float rotation);
   uint16_t CategoryOf(const GameObject& object) const;
   void DetachDestroyed();
   void WriteBack(Rigidbody2D& body);
@@ -86,6 +88,7 @@ class PhysicsWorld {
   Scene* scene_;
   std::unique_ptr<ContactTracker> contacts_;  // outlives world_, which reports into it
   std::unique_ptr<b2World> world_;
+  b2Body* scenery_ = nullptr;                 // every collider without a Rigidbody2D
   std::vector<Collider2D*> colliders_;        // in physics, any order (each knows its slot)
   std::vector<Rigidbody2D*> bodies_;          // in physics, any order (each knows its slot)
   std::vector<Collider2D*> doomed_;           // scratch for DetachDestroyed
@@ -93,6 +96,7 @@ class PhysicsWorld {
   std::array<uint16_t, kLayerCount> masks_;
   uint64_t nextSequence_ = 0;
   bool unloading_ = false;
+  bool destructionNoted_ = false;  // the collider scan for destroyed objects is owed
 };
 
 }  // namespace nk

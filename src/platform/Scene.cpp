@@ -132,6 +132,7 @@ void Scene::Destroy(GameObject* object) {
   if (object == nullptr || object->destroyed_ || object->isTemplate()) return;
   object->destroyed_ = true;
   anyDestroyed_ = true;
+  physics_->NoteDestruction();
   for (GameObject* child : object->transform().children()) Destroy(child);
 }
 
@@ -162,6 +163,8 @@ GameObject* Scene::FindByName(std::string_view name) const {
 }
 
 void Scene::OnAttached(Component& component) {
+  frameSteppers_.Add(component.gameObject());
+  physicsSteppers_.Add(component.gameObject());
   if (building_ || copying_) {
     if (building_) pendingCreates_.push_back(&component);
     return;  // a copy creates its components once the whole tree is in place
@@ -248,26 +251,12 @@ void Scene::RunPendingStarts() {
   }
 }
 
-template <class Step>
-void Scene::ForEachRunningComponent(uint8_t unusedMark, Step step) {
-  // Objects made during the walk are not started yet, so the count taken here is enough.
-  const size_t count = objects_.size();
-  for (size_t i = 0; i < count; ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.activeInHierarchy_) continue;
-    for (size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if (c.enabled_ && c.started_ && (c.stepsUnused_ & unusedMark) == 0) step(c);
-    }
-  }
-}
-
 void Scene::RunPhysicsHooks() {
-  ForEachRunningComponent(Component::kNoPhysicsStep, [](Component& c) { c.OnPhysicsStep(); });
+  physicsSteppers_.Run([](Component& c) { c.OnPhysicsStep(); });
 }
 
 void Scene::RunFrameSteps() {
-  ForEachRunningComponent(Component::kNoFrameStep, [](Component& c) { c.OnFrame(); });
+  frameSteppers_.Run([](Component& c) { c.OnFrame(); });
 }
 
 void Scene::Remove(GameObject& object) {
@@ -295,11 +284,15 @@ void Scene::FlushDestroyed() {
       GameObject* p = o->parent();
       if (p != nullptr && !p->destroyed_) std::erase(p->transform_.children_, o);
     }
+    frameSteppers_.DropDestroyed();
+    physicsSteppers_.DropDestroyed();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
   }
 }
 
 void Scene::Unload(Scene& next) {
+  frameSteppers_.Clear();
+  physicsSteppers_.Clear();
   std::vector<std::unique_ptr<GameObject>> keep;
   for (auto& o : objects_) {
     if (!o->destroyed_ && o->root()->survives_) {
@@ -313,7 +306,11 @@ void Scene::Unload(Scene& next) {
     if (!o->destroyed_) Remove(*o);
   }
   objects_.clear();
-  for (auto& o : keep) next.objects_.push_back(std::move(o));
+  for (auto& o : keep) {
+    next.frameSteppers_.Add(*o);
+    next.physicsSteppers_.Add(*o);
+    next.objects_.push_back(std::move(o));
+  }
 }
 
 }  // namespace nk

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/StepList.h"
 
 namespace nk {
 
@@ -84,9 +85,6 @@ class Scene {
   void Create(Component& component);
   void QueueStart(Component& component);
   void Remove(GameObject& object);
-  // Runs `step` on every enabled, started component of every shown object, in creation order.
-  template <class Step>
-  void ForEachRunningComponent(uint8_t unusedMark, Step step);
   GameObject* CloneTree(const GameObject& source, GameObject* parent);
   GameObject* FinishCopy(GameObject* root);
 
@@ -98,6 +96,8 @@ class Scene {
   std::vector<PendingStart> startBatch_;
   std::vector<GameObject*> doomed_;
   std::vector<Component*> pendingCreates_;
+  StepList frameSteppers_{Component::kNoFrameStep};
+  StepList physicsSteppers_{Component::kNoPhysicsStep};
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PointerDispatcher> pointer_;
   std::unique_ptr<ViewTracker> view_;

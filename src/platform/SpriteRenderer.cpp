@@ -56,7 +56,7 @@ void SpriteRenderer::OnEnable() { scene().view().Add(*this); }
 void SpriteRenderer::OnDisable() {
   // Hidden is not "left the view": the drawing starts over when shown again.
   seenInView_ = false;
-  scene().view().Remove(*this);
+  if (tracker_ != nullptr) tracker_->Remove(*this);
 }
 
 }  // namespace nk

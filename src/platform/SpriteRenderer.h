@@ -16,7 +16,8 @@
 //   rocking) and is mirrored left-right while the root's facing axis (its local x, or local down
 //   for `facesDown`) points left, so a walker never lies on its side.
 // - `reportsLeftView`: once the drawing has been in the main camera's view and later lies wholly
-//   outside it at the end of a frame, its object's components get OnLeftView (projectiles).
+//   outside it at the end of a frame, its object's components get OnLeftView (projectiles). It is
+//   read when the drawing is shown.
 #include <array>
 #include <string>
 
@@ -25,6 +26,8 @@
 #include "platform/Math.h"
 
 namespace nk {
+
+class ViewTracker;
 
 class SpriteRenderer : public Behaviour<SpriteRenderer> {
  public:
@@ -52,6 +55,11 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
  private:
   friend class ViewTracker;
   bool seenInView_ = false;
+  // Its places in the view tracker's lists while shown; never copied.
+  ViewTracker* tracker_ = nullptr;
+  size_t drawSlot_ = 0;
+  size_t reportSlot_ = 0;
+  bool reporting_ = false;
 };
 
 }  // namespace nk

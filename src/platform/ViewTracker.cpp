@@ -8,21 +8,70 @@
 
 namespace nk {
 
-void ViewTracker::Add(SpriteRenderer& renderer) { renderers_.emplace_back(&renderer); }
+namespace {
+
+// Removes the blanked entries, keeping the order, and tells each drawing its new place.
+void CloseUpList(std::vector<SpriteRenderer*>& list, size_t SpriteRenderer::*slot) {
+  size_t kept = 0;
+  for (SpriteRenderer* r : list) {
+    if (r == nullptr) continue;
+    r->*slot = kept;
+    list[kept++] = r;
+  }
+  list.resize(kept);
+}
+
+}  // namespace
+
+ViewTracker::~ViewTracker() {
+  // Drawings kept for the next scene must not reach back into this one.
+  for (SpriteRenderer* r : renderers_) {
+    if (r != nullptr) r->tracker_ = nullptr;
+  }
+}
+
+void ViewTracker::Add(SpriteRenderer& renderer) {
+  renderer.tracker_ = this;
+  renderer.drawSlot_ = renderers_.size();
+  renderers_.push_back(&renderer);
+  renderer.reporting_ = false;
+}
 
 void ViewTracker::Remove(SpriteRenderer& renderer) {
-  std::erase_if(renderers_, [&renderer](const Ref<SpriteRenderer>& r) { return r.Get() == &renderer; });
+  if (renderer.tracker_ != this) return;
+  renderer.tracker_ = nullptr;
+  renderers_[renderer.drawSlot_] = nullptr;
+  if (renderer.reporting_) reporting_[renderer.reportSlot_] = nullptr;
+  holes_ = true;
 }
 
 void ViewTracker::Update() {
+  ListReporters();
+  if (!reporting_.empty()) ReportLeavers();
+  if (holes_) CloseUp();
+}
+
+void ViewTracker::ListReporters() {
+  // Drawings shown this frame: the flag is read now, so it may be set right after the drawing
+  // was added.
+  for (size_t i = listedUpTo_; i < renderers_.size(); ++i) {
+    SpriteRenderer* r = renderers_[i];
+    if (r == nullptr || !r->reportsLeftView) continue;
+    r->reporting_ = true;
+    r->reportSlot_ = reporting_.size();
+    reporting_.push_back(r);
+  }
+  listedUpTo_ = renderers_.size();
+}
+
+void ViewTracker::ReportLeavers() {
   const Camera* camera = Camera::main(*scene_);
   if (camera == nullptr) return;
   const Rect view = camera->ViewRect();
   // Collected first: a left-view hook may show, hide or destroy drawings.
   leaving_.clear();
-  for (const Ref<SpriteRenderer>& ref : renderers_) {
-    SpriteRenderer* r = ref.Get();
-    if (r == nullptr || !r->reportsLeftView) continue;
+  for (SpriteRenderer* r : reporting_) {
+    if (r == nullptr) continue;
     const bool inside = r->WorldBounds().Overlaps(view);
     if (inside) {
       r->seenInView_ = true;
@@ -36,6 +85,13 @@ void ViewTracker::Update() {
     if (object == nullptr) continue;
     for (size_t i = 0; i < object->components().size(); ++i) object->components()[i]->OnLeftView();
   }
+}
+
+void ViewTracker::CloseUp() {
+  holes_ = false;
+  CloseUpList(renderers_, &SpriteRenderer::drawSlot_);
+  CloseUpList(reporting_, &SpriteRenderer::reportSlot_);
+  listedUpTo_ = renderers_.size();
 }
 
 }  // namespace nk

@@ -49,8 +49,7 @@ void DrawList::Collect(Scene& scene) {
 
 void DrawList::AddSprites(Scene& scene) {
   int seq = 0;
-  for (const Ref<SpriteRenderer>& ref : scene.view().renderers()) {
-    const SpriteRenderer* sr = ref.Get();
+  for (const SpriteRenderer* sr : scene.view().renderers()) {
     ++seq;
     if (sr == nullptr || sr->sprite.empty() || sr->color.a <= 0.0f) continue;
     const AtlasSprite* sprite = Resolve(sr->sprite);

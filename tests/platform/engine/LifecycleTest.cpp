@@ -32,6 +32,18 @@ class Spawner : public Behaviour<Spawner> {
   }
 };
 
+// Has no per-frame step of its own (like a tile's parts).
+class Marker : public Behaviour<Marker> {};
+
+// Switches another component on from its own per-frame step.
+class Enabler : public Behaviour<Enabler> {
+ public:
+  Ref<Probe> target;
+  void OnFrame() override {
+    if (Probe* p = target.Get()) p->SetEnabled(true);
+  }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { Journal().clear(); }
@@ -92,6 +104,32 @@ TEST_F(LifecycleTest, ADisabledComponentGetsNoFrameStepAndStartsOnlyOnceEnabled)
   probe->SetEnabled(true);
   f.Frames(1);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"probe.create", "probe.start", "probe.frame", "probe.frame"}));
+}
+
+TEST_F(LifecycleTest, FrameStepsKeepCreationOrderAsObjectsGainStepsAndComponentsSwitchOn) {
+  Ref<GameObject> quiet;
+  Ref<Enabler> enabler;
+  Ref<Probe> late;
+  EngineFixture f([&](Scene& s) {
+    s.CreateObject("a").AddComponent<Probe>().label = "a";
+    GameObject& q = s.CreateObject("quiet");
+    q.AddComponent<Marker>();
+    quiet = &q;
+    enabler = &s.CreateObject("enabler").AddComponent<Enabler>();
+    enabler->SetEnabled(false);
+    late = &s.CreateObject("c").AddComponent<Probe>();
+    late->label = "c";
+    enabler->target = late;
+  });
+  f.Frames(2);  // by now the quiet object has shown it has nothing to step
+  late->SetEnabled(false);
+  quiet->AddComponent<Probe>().label = "q";
+  enabler->SetEnabled(true);
+  Journal().clear();
+  f.Frames(1);
+  // The probe added to the older object steps in that object's place; the started probe switched
+  // on during the walk steps in this very frame, as it comes later.
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"q.start", "a.frame", "q.frame", "c.frame"}));
 }
 
 TEST_F(LifecycleTest, HiddenObjectsAreCreatedWhenFirstShownAndSkipFrames) {

@@ -51,7 +51,8 @@ TEST(OverlapCircle, ExactShapesAndTheRim) {
     float radius;
     bool found;
   };
-  // A circle of radius 1 at (0, 0), a box 2×1 at (10, 0) turned by 45°, a triangle (20,0) (22,0) (20,2).
+  // A circle of radius 1 at (0, 0), a box 2×1 at (10, 0) turned by 45°, a triangle (20,0) (22,0) (20,2),
+  // a circle of radius 0.5 set 1 to the right of an object at (30, 0) turned by 90°. All are scenery.
   const std::vector<Case> cases = {
       {"circle rims touch", {3, 0}, 2.0f, false},
       {"circles overlap", {2.9f, 0}, 2.0f, true},
@@ -61,6 +62,8 @@ TEST(OverlapCircle, ExactShapesAndTheRim) {
       {"beyond the hypotenuse", {21.5f, 1.5f}, 0.7f, false},
       {"across the hypotenuse", {21.5f, 1.5f}, 0.72f, true},
       {"touching the triangle's base from below", {21, -0.5f}, 0.5f, false},
+      {"an offset circle turns with its object", {30, 1.4f}, 0.2f, true},
+      {"where the offset would lie unturned", {31, 0}, 0.4f, false},
   };
   PhysicsFixture f([](Scene& s) {
     Circle(s, "circle", {0, 0}, 1.0f);
@@ -69,6 +72,10 @@ TEST(OverlapCircle, ExactShapesAndTheRim) {
     GameObject& tri = s.CreateObject("triangle");
     tri.transform().SetPosition({20, 0});
     tri.AddComponent<Collider2D>().SetPolygon({{0, 2}, {0, 0}, {2, 0}});
+    GameObject& turned = s.CreateObject("turned");
+    turned.transform().SetPosition({30, 0});
+    turned.transform().SetRotation(90);
+    turned.AddComponent<Collider2D>().SetCircle(0.5f, {1, 0});
   });
   for (const Case& c : cases) {
     EXPECT_EQ(f.physics().OverlapCircle(c.centre, c.radius).size() == 1, c.found) << c.what;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "UiFixture.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
+#include "platform/ViewTracker.h"
 
 namespace nk {
 namespace {
@@ -76,6 +80,33 @@ TEST(ViewTracker, TheCameraMovingAwayCountsAndACopyStartsUnseen) {
   second->GetComponent<Shot>()->leftView = 0;
   f.Frames(2);
   EXPECT_EQ(second->GetComponent<Shot>()->leftView, 0);
+}
+
+// Names of the listed drawings in draw-tie order; a blank for one that left during the frame.
+std::vector<std::string> Listed(Scene& s) {
+  std::vector<std::string> names;
+  for (const SpriteRenderer* r : s.view().renderers()) names.push_back(r != nullptr ? r->gameObject().name() : "");
+  return names;
+}
+
+TEST(ViewTracker, DrawingsKeepTheirShowOrderAsOthersLeaveAndReturn) {
+  UiFixture f;
+  Shot* shots[4];
+  for (int i = 0; i < 4; ++i) shots[i] = &MakeShot(f.scene(), {0, 0}, {0, 0}, i % 2 == 0);
+  for (int i = 0; i < 4; ++i) shots[i]->gameObject().SetName(std::string(1, static_cast<char>('a' + i)));
+  f.Frames(1);
+  shots[1]->gameObject().SetActive(false);
+  f.scene().Destroy(&shots[2]->gameObject());
+  EXPECT_EQ(Listed(f.scene()), (std::vector<std::string>{"a", "", "c", "d"})) << "blanked at once";
+  f.Frames(2);  // a destroyed drawing goes at the very end of its frame, after the tracker's turn
+  EXPECT_EQ(Listed(f.scene()), (std::vector<std::string>{"a", "d"}));
+  shots[1]->gameObject().SetActive(true);
+  EXPECT_EQ(Listed(f.scene()), (std::vector<std::string>{"a", "d", "b"})) << "shown again: last";
+  // The reporting drawings that stayed still report after the lists closed up.
+  f.camera->transform().SetPosition({100, 0});
+  f.Frames(1);
+  EXPECT_EQ(shots[0]->leftView, 1);
+  EXPECT_EQ(shots[3]->leftView, 0);
 }
 
 TEST(SpriteRenderer, NegativeScaleMirrorsTheCorners) {
