@@ -6,13 +6,22 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/StoreOpener.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/TtfTextMeasure.h"
+#include "scenes/Assets.h"
 #include "scenes/SceneCatalog.h"
 
 namespace nk {
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
   Application::SetHeadless(options.headless);
+  if (options.headless) Screen::SetSize(options.screenWidth, options.screenHeight);
+  // Every mode fits texts with the window's own fonts, so a headless layout check sees what a
+  // player would.
+  textMeasure_ = std::make_unique<sdl::TtfTextMeasure>(sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
+  TextMeasure::Install(textMeasure_.get());
   Application::SetDataFolder(options.dataDir.empty() ? Application::DefaultDataFolder() : options.dataDir);
   Log::Init(Application::DataFolder());
   if (const auto language = Localization::LanguageFromCode(options.language)) Localization::SetLanguage(*language);

@@ -10,12 +10,16 @@ namespace nk {
 
 class Engine;
 class KeyValueStore;
+class TextMeasure;
 
 struct RuntimeOptions {
   std::string dataDir;  // empty: the platform's default folder
   uint64_t seed = 1;
   std::string language;  // "en", "ru" or empty for the stored choice
   bool headless = false;
+  // The screen in pixels: the window's size, or the pretended screen of a headless run.
+  int screenWidth = 1280;
+  int screenHeight = 720;
 };
 
 class GameRuntime {
@@ -30,6 +34,7 @@ class GameRuntime {
   void Boot();
 
  private:
+  std::unique_ptr<TextMeasure> textMeasure_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Engine> engine_;
 };

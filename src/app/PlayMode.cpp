@@ -57,7 +57,10 @@ int RunPlay(RuntimeOptions options, const PlayOptions& play) {
     std::cerr << "nightkeep: " << session.error() << '\n';
     return 1;
   }
-  sdl::SdlWindow window(sdl::WindowOptions{});
+  sdl::WindowOptions windowOptions;
+  windowOptions.width = options.screenWidth;
+  windowOptions.height = options.screenHeight;
+  sdl::SdlWindow window(windowOptions);
   if (!window.ok()) {
     std::cerr << "nightkeep: " << window.error() << '\n';
     return 1;

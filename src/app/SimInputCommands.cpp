@@ -118,7 +118,12 @@ void AddControlCommands(SimRunner& runner) {
   runner.AddCommand("ui", [&runner](const SimRunner::Command&) {
     nlohmann::json list = nlohmann::json::array();
     for (const ControlState& s : UiControl::Report(Engine::current().scene())) {
-      list.push_back({{"name", s.name}, {"visible", s.visible}, {"interactable", s.interactable}, {"text", s.text}});
+      list.push_back({{"name", s.name},
+                      {"visible", s.visible},
+                      {"interactable", s.interactable},
+                      {"text", s.text},
+                      {"rect", s.rect},
+                      {"fits", s.fits}});
     }
     runner.Print({{"ui", list}});
     return std::string();

@@ -1,6 +1,7 @@
 // nightkeep: the window (play), the scripted headless run (sim) and the built-in player (bot).
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -15,6 +16,19 @@
 #include "platform/Log.h"
 
 namespace {
+
+// "WxH" in pixels, each side from 16 to 8192.
+std::string ParseSize(const std::string& text, nk::RuntimeOptions& options) {
+  int width = 0, height = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &extra) != 3 || (x != 'x' && x != 'X') ||
+      width < 16 || height < 16 || width > 8192 || height > 8192) {
+    return "--size: expected WIDTHxHEIGHT in pixels (16 to 8192 each), got " + text;
+  }
+  options.screenWidth = width;
+  options.screenHeight = height;
+  return {};
+}
 
 int RunSim(nk::RuntimeOptions options, const std::string& script) {
   options.headless = true;
@@ -45,6 +59,10 @@ int main(int argc, char** argv) {
   nk::RuntimeOptions options;
   app.add_option("--data-dir", options.dataDir, "folder for the saved game, settings and log");
   app.add_option("--seed", options.seed, "seed of the random generator");
+  app.add_option("--size", [&options](const CLI::results_t& values) { return ParseSize(values[0], options).empty(); },
+                 "screen size in pixels, WIDTHxHEIGHT (window, screenshot and sim; default 1280x720)")
+      ->check([&options](const std::string& value) { return ParseSize(value, options); })
+      ->type_name("WxH");
   app.add_option("--lang", options.language, "language: en or ru")->check(CLI::IsMember({"en", "ru"}));
   nk::PlayOptions play;
   app.add_option("--screenshot", play.screenshot, "render, save the last frame as this PNG and exit");

@@ -20,6 +20,7 @@
 #include "core/MessageHandler.h"
 #include "core/SoundManager.h"
 #include "platform/Image.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Prefs.h"
@@ -235,6 +236,7 @@ void Building::SetStats() {
     }
   }
   if (panel != nullptr) {
+    StatPanel::Write(panel->levelText, Localization::Translate("Level " + std::to_string(l)));
     StatPanel::Write(panel->stat1Current, FloatText(health));
     if (l >= kMaxLevel) {
       SetObjectShown(panel->stat1Next, false);

@@ -13,6 +13,7 @@ class Text;
 
 class StatPanel : public Behaviour<StatPanel> {
  public:
+  Ref<Text> levelText;  // "Level N" beside the kind's name
   Ref<Text> woodUpgradePriceText;
   Ref<Text> crystalUpgradePriceText;
   Ref<Text> stat1Current;

@@ -1,7 +1,8 @@
 #pragma once
 // A text drawn in its object's rectangle, on a screen or a world canvas. The renderer lays out
 // `text` (UTF-8; "\n" breaks lines) at fontSize × the frame's pixels per unit, aligned inside
-// the rectangle as `alignment` says, letting it overflow the rectangle unless `wrap` is set.
+// the rectangle as `alignment` says. A text too big for its rectangle is drawn smaller (down to
+// half its size) unless `bestFit` is off; see TextFit.
 #include <string>
 
 #include "platform/Component.h"
@@ -29,6 +30,8 @@ class Text : public Behaviour<Text> {
   Color outlineColor{0.0f, 0.0f, 0.0f, 0.85f};
   // Break lines at spaces to fit the rectangle's width.
   bool wrap = false;
+  // Shrink to stay inside the rectangle rather than spill out of it.
+  bool bestFit = true;
   // Texts let taps through to what lies beneath unless they are made hit-testable.
   bool raycastTarget = false;
 

@@ -3,6 +3,7 @@
 // `nightkeep sim` finds controls by these names for `click`, `uipress` and `ui`; the scene lists
 // them in creation order. Several objects may share a name (every building's panel has a
 // "panel.upgrade"): look-ups prefer a shown one.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ struct ControlState {
   bool visible = false;
   bool interactable = false;
   std::string text;
+  std::array<float, 4> rect{};  // x, y, width, height in screen pixels, origin top-left
+  bool fits = true;
 };
 
 class UiControl : public Behaviour<UiControl> {
@@ -40,6 +43,12 @@ class UiControl : public Behaviour<UiControl> {
   // Where `click` presses: the centre of its rectangle in screen pixels, or the screen point of
   // its object's position when it has no rectangle.
   Vec2 ScreenCentre() const;
+  // The bounds of its rectangle on screen (x, y, width, height in pixels, origin top-left); a
+  // control without a rectangle is the empty box at its centre.
+  std::array<float, 4> ScreenBounds() const;
+  // Every shown text of the control (on its object and below it, short of other controls) fits
+  // its own rectangle.
+  bool TextsFit() const;
 
   // The first shown control with that name, else the first hidden one, else nullptr.
   static UiControl* Find(Scene& scene, std::string_view name);

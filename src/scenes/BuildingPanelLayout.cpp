@@ -15,7 +15,8 @@ namespace {
 
 // Canvas units (a hundredth of a world unit).
 constexpr Vec2 kPanelSize{440.0f, 300.0f};
-constexpr float kPanelGap = 24.0f;  // between the health bar and the panel
+// At the screen's right edge, halfway between the top bar and the build bar, where neither covers it.
+constexpr Vec2 kPanelOffset{-12.0f, -6.0f};
 constexpr float kRowHeight = 40.0f;
 constexpr float kTitleRow = 10.0f;
 constexpr float kHealthRow = 64.0f;
@@ -106,10 +107,16 @@ void AddControls(Scene& scene, GameObject& panel, const BuildingKindDef& def, Bu
 }  // namespace
 
 void BuildStatPanel(Scene& scene, GameObject& canvas, const BuildingKindDef& def, Building& building) {
-  GameObject& panel = ui::Panel(scene, canvas, "StatPanel", {{0.5f, 0.0f}, {0.0f, kPanelGap}, kPanelSize}, ui::kWood);
+  GameObject& panel =
+      ui::Panel(scene, canvas, "StatPanel", {{1.0f, 0.5f}, kPanelOffset, kPanelSize, Vec2{1.0f, 0.5f}}, ui::kWood);
   StatPanel& stats = panel.AddComponent<StatPanel>();
-  ui::Caption(scene, panel, def.name, FromTopLeft(16.0f, kTitleRow, {kPanelSize.x - 32.0f, 44.0f}),
-              Style(34.0f, ui::kGold, true));
+  UiLabelStyle title = Style(32.0f, ui::kGold, true);
+  title.alignment = static_cast<int>(TextAlign::MiddleLeft);
+  ui::Caption(scene, panel, def.name, FromTopLeft(16.0f, kTitleRow, {kPanelSize.x - 160.0f, 44.0f}), title);
+  UiLabelStyle level = Style(26.0f, ui::kParchment, true);
+  level.alignment = static_cast<int>(TextAlign::MiddleRight);
+  stats.levelText =
+      &ui::Label(scene, panel, "panel.level", FromTopLeft(kPanelSize.x - 140.0f, kTitleRow, {124.0f, 44.0f}), level);
   const bool upgradable = IsUpgradable(def.type);
   AddStatRow(scene, panel, kHealthRow, "Health", "stat1", stats.stat1Current, upgradable ? &stats.stat1Next : nullptr);
   if (upgradable) {

@@ -72,14 +72,21 @@ void AddPlaceEffect(Scene& scene, GameObject& root, const BuildingKindDef& def, 
 
 GameObject& AddWorldCanvas(Scene& scene, GameObject& root, const BuildingKindDef& def) {
   GameObject& object = scene.CreateObject("Canvas", &root);
-  // Just above the building's roof: the drawings rise a little less than a cell over the footprint.
-  object.transform().SetLocalPosition(def.FootprintCentre() + Vec2{0.0f, FootprintSize(def).y * 0.5f + 0.9f});
+  // Just above the footprint's top edge, where the drawings' roofs reach.
+  object.transform().SetLocalPosition(def.FootprintCentre() + Vec2{0.0f, FootprintSize(def).y * 0.5f + 0.15f});
   RectTransform& rect = object.AddComponent<RectTransform>();
   rect.pivot = {0.5f, 0.0f};
-  rect.sizeDelta = {440.0f, 340.0f};
+  rect.sizeDelta = {kBarWidthPerCell * FootprintSize(def).x, kBarHeight};
   Canvas& canvas = object.AddComponent<Canvas>();
   canvas.renderMode = CanvasMode::World;
   canvas.sortingOrder = kBuildingCanvasOrder;
+  return object;
+}
+
+GameObject& AddPanelCanvas(Scene& scene, GameObject& root) {
+  GameObject& object = scene.CreateObject("PanelCanvas", &root);
+  object.AddComponent<RectTransform>();
+  object.AddComponent<Canvas>().sortingOrder = kPanelCanvasOrder;
   return object;
 }
 
@@ -143,9 +150,8 @@ GameObject& BuildBuildingTemplate(Scene& scene, const BuildingKindDef& def, cons
   AddCollider(root, def, building);
   AddLevelVisuals(scene, root, def, building);
   AddPlaceEffect(scene, root, def, catalog.placeEffect, building);
-  GameObject& canvas = AddWorldCanvas(scene, root, def);
-  AddHealthBar(scene, canvas, def, building);
-  BuildStatPanel(scene, canvas, def, building);
+  AddHealthBar(scene, AddWorldCanvas(scene, root, def), def, building);
+  BuildStatPanel(scene, AddPanelCanvas(scene, root), def, building);
   if (def.timeToProduce > 0.0f) {
     const std::string& icon = def.type == BuildingType::LUMBER ? catalog.pickup.woodIcon : catalog.pickup.crystalIcon;
     AddProducer(root, def, BuildPickup(scene, icon, catalog.pickup), building);

@@ -5,10 +5,12 @@
 #include "ads/Ads.h"
 #include "ads/SimulatedAdService.h"
 #include "core/CurrencyManager.h"
+#include "core/DestroyOnTime.h"
 #include "core/GameManager.h"
 #include "core/MessageHandler.h"
 #include "core/SoundManager.h"
 #include "frontend/GameOver.h"
+#include "frontend/LocalizedText.h"
 #include "frontend/ScreenFade.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveManager2.h"
@@ -106,27 +108,32 @@ UiLabelStyle Style(float size, Color color = Color::White(), bool bold = false, 
   return style;
 }
 
-// One amount of the resource bar: its icon and its number.
-Ref<Text> ResourceSlot(Scene& scene, GameObject& bar, const char* name, const char* icon, float x) {
-  ui::Sprite(scene, bar, std::string(name) + ".icon", icon, Centred({0.0f, 0.5f}, {x + 22.0f, 0.0f}, {40.0f, 40.0f}));
-  Text& text = ui::Label(scene, bar, name, Centred({0.0f, 0.5f}, {x + 90.0f, 0.0f}, {88.0f, 40.0f}),
-                         Style(26.0f, Color::White(), true, kLeft));
+// One amount of the resource bar: its icon and its number. The bar is narrow enough to leave the
+// dial its place at the top centre of the narrowest screen (960 canvas units, 4:3).
+constexpr float kSlotWidth = 100.0f;
+
+Ref<Text> ResourceSlot(Scene& scene, GameObject& bar, const char* name, const char* icon, int slot) {
+  const float x = 6.0f + kSlotWidth * static_cast<float>(slot);
+  ui::Sprite(scene, bar, std::string(name) + ".icon", icon, Centred({0.0f, 0.5f}, {x + 18.0f, 0.0f}, {34.0f, 34.0f}));
+  Text& text = ui::Label(scene, bar, name, Centred({0.0f, 0.5f}, {x + 66.0f, 0.0f}, {60.0f, 40.0f}),
+                         Style(24.0f, Color::White(), true, kLeft));
   return &text;
 }
 
 void BuildResourceBar(StageContext& ctx, CurrencyManager& ledger) {
   Scene& scene = ctx.scene;
-  GameObject& bar = ui::Panel(scene, *ctx.hudCanvas, "ResourceBar", Centred({0.0f, 1.0f}, {296.0f, -40.0f}, {568.0f, 60.0f}),
-                              ui::kWood, 18.0f);
-  ledger.woodText = ResourceSlot(scene, bar, "hud.wood", "icon.wood", 8.0f);
-  ledger.crystalText = ResourceSlot(scene, bar, "hud.crystal", "icon.crystal", 148.0f);
-  ledger.essenceText = ResourceSlot(scene, bar, "hud.essence", "icon.essence", 288.0f);
-  ledger.tokensText = ResourceSlot(scene, bar, "hud.tokens", "icon.token", 428.0f);
+  const float width = 4.0f * kSlotWidth + 12.0f;
+  GameObject& bar = ui::Panel(scene, *ctx.hudCanvas, "ResourceBar",
+                              Centred({0.0f, 1.0f}, {8.0f + width * 0.5f, -38.0f}, {width, 56.0f}), ui::kWood, 18.0f);
+  ledger.woodText = ResourceSlot(scene, bar, "hud.wood", "icon.wood", 0);
+  ledger.crystalText = ResourceSlot(scene, bar, "hud.crystal", "icon.crystal", 1);
+  ledger.essenceText = ResourceSlot(scene, bar, "hud.essence", "icon.essence", 2);
+  ledger.tokensText = ResourceSlot(scene, bar, "hud.tokens", "icon.token", 3);
 
   Image& badge = ui::Sprite(scene, *ctx.hudCanvas, "TokenBadge", "icon.token.badge",
-                            Centred({1.0f, 1.0f}, {-132.0f, -42.0f}, {64.0f, 64.0f}));
+                            Centred({1.0f, 1.0f}, {-128.0f, -42.0f}, {64.0f, 64.0f}));
   ledger.tokensInShieldText =
-      &ui::Label(scene, badge.gameObject(), "hud.tokensBadge", Centred({0.5f, 0.5f}, {0.0f, -2.0f}, {60.0f, 30.0f}),
+      &ui::Label(scene, badge.gameObject(), "hud.tokensBadge", Centred({0.5f, 0.5f}, {0.0f, -2.0f}, {52.0f, 30.0f}),
                  Style(20.0f, ui::kGold, true));
 }
 
@@ -137,19 +144,22 @@ void BuildClock(StageContext& ctx, DayNightManager& clock) {
   auto fastForward = [self] {
     if (DayNightManager* c = self.Get()) c->FastenTimeSpeed();
   };
-  // The dial itself is the second fast-forward control: a tap on the clock hurries the day.
-  Button& dial = ui::IconButton(scene, hud, "hud.dial", "ui.dial", Centred({0.5f, 1.0f}, {0.0f, -64.0f}, {104.0f, 104.0f}),
-                                fastForward);
-  clock.dayNightTransform = &dial.gameObject();
+  // The dial itself is the second fast-forward control: a tap on the clock hurries the day. The
+  // button stays upright; only its face turns with the hours.
+  Button& dial = ui::IconButton(scene, hud, "hud.dial", "ui.white.circle",
+                                Centred({0.5f, 1.0f}, {0.0f, -60.0f}, {100.0f, 100.0f}), fastForward);
+  dial.GetComponent<Image>()->color = Color::Clear();
+  Image& face = ui::Sprite(scene, dial.gameObject(), "DialFace", "ui.dial", Centred({0.5f, 0.5f}, {}, {100.0f, 100.0f}));
+  clock.dayNightTransform = &face.gameObject();
   clock.speedButton2 = &dial;
   ui::Sprite(scene, hud, "DialPointer", "ui.dial.pointer", Centred({0.5f, 1.0f}, {0.0f, -14.0f}, {24.0f, 24.0f}));
   clock.speedButton = &ui::IconButton(scene, hud, "speed", "ui.fastforward",
-                                      Centred({0.5f, 1.0f}, {92.0f, -64.0f}, {56.0f, 56.0f}), fastForward);
-  ui::Panel(scene, hud, "DayPlate", Centred({0.5f, 1.0f}, {0.0f, -134.0f}, {170.0f, 38.0f}), ui::kWoodDark, 12.0f, false);
+                                      Centred({0.5f, 1.0f}, {88.0f, -60.0f}, {56.0f, 56.0f}), fastForward);
+  ui::Panel(scene, hud, "DayPlate", Centred({0.5f, 1.0f}, {0.0f, -132.0f}, {160.0f, 34.0f}), ui::kWoodDark, 12.0f, false);
   clock.dayNumText =
-      &ui::Label(scene, hud, "hud.day", Centred({0.5f, 1.0f}, {0.0f, -134.0f}, {170.0f, 38.0f}), Style(26.0f, ui::kGold, true));
+      &ui::Label(scene, hud, "hud.day", Centred({0.5f, 1.0f}, {0.0f, -132.0f}, {160.0f, 34.0f}), Style(24.0f, ui::kGold, true));
 
-  GameObject& counter = ui::Panel(scene, hud, "hud.enemyCount", Centred({0.5f, 1.0f}, {0.0f, -176.0f}, {120.0f, 34.0f}),
+  GameObject& counter = ui::Panel(scene, hud, "hud.enemyCount", Centred({0.5f, 1.0f}, {0.0f, -172.0f}, {120.0f, 34.0f}),
                                   {0.45f, 0.08f, 0.08f, 0.9f}, 12.0f, false);
   Text& count = counter.AddComponent<Text>();
   count.fontSize = 24.0f;
@@ -170,7 +180,7 @@ void BuildFog(StageContext& ctx, DayNightManager& clock) {
 
 void BuildBuildBar(StageContext& ctx) {
   Scene& scene = ctx.scene;
-  GameObject& bar = ui::Panel(scene, *ctx.hudCanvas, "BuildBar", Centred({0.5f, 0.0f}, {0.0f, 60.0f}, {960.0f, 108.0f}),
+  GameObject& bar = ui::Panel(scene, *ctx.hudCanvas, "BuildBar", Centred({0.5f, 0.0f}, {0.0f, 60.0f}, {940.0f, 108.0f}),
                               ui::kWood, 20.0f);
   bar.SetTag("BuildBar");
   ctx.buildBar = &bar;
@@ -182,14 +192,14 @@ void BuildBuildBar(StageContext& ctx) {
 
 void BuildPauseButton(StageContext& ctx, GameManager& game) {
   Ref<GameManager> self(&game);
-  ui::IconButton(ctx.scene, *ctx.hudCanvas, "pause", "ui.pause", Centred({1.0f, 1.0f}, {-48.0f, -42.0f}, {62.0f, 62.0f}),
+  ui::IconButton(ctx.scene, *ctx.hudCanvas, "pause", "ui.pause", Centred({1.0f, 1.0f}, {-46.0f, -42.0f}, {62.0f, 62.0f}),
                  [self] {
                    if (GameManager* g = self.Get()) g->PauseMenu();
                  });
 }
 
 void BuildToast(StageContext& ctx, MessageHandler& toast) {
-  GameObject& band = ui::Panel(ctx.scene, *ctx.hudCanvas, "ToastBand", Centred({0.5f, 0.74f}, {}, {900.0f, 62.0f}),
+  GameObject& band = ui::Panel(ctx.scene, *ctx.hudCanvas, "ToastBand", Centred({0.5f, 0.64f}, {}, {900.0f, 62.0f}),
                                Color::Clear(), 16.0f, false);
   toast.backgroundImage = band.GetComponent<Image>();
   UiLabelStyle style = Style(30.0f, {1.0f, 1.0f, 1.0f, 0.0f}, true);
@@ -210,40 +220,59 @@ void BuildVictoryBanner(StageContext& ctx) {
   ctx.victoryWindow = &banner;
 }
 
-// A hint card of the tutorial, hidden until the tutorial shows it.
-GameObject& Hint(StageContext& ctx, const char* name, const char* english, Vec2 anchor) {
-  GameObject& card = ui::Panel(ctx.scene, *ctx.hudCanvas, name, {anchor, {}, {640.0f, 150.0f}}, ui::kParchment, 18.0f);
-  UiLabelStyle style = Style(26.0f, {0.22f, 0.14f, 0.09f, 1.0f}, true);
+// Hint cards stand at a side of the screen, below the top bar and above the sticks, so they
+// never cover the middle of the map where the castle goes or the fight happens.
+constexpr Vec2 kHintSize{380.0f, 220.0f};
+constexpr float kHintTop = 80.0f;  // canvas units below the top edge
+constexpr float kHintMargin = 10.0f;
+// The night hint closes itself after this many seconds of game time (or at its button).
+constexpr float kNightHintSeconds = 14.0f;
+
+// A hint card of the tutorial, hidden until the tutorial shows it, at the left edge: across from
+// the building panels on the right. Its text is named (`hint.NAME`) so the layout can be checked.
+GameObject& Hint(StageContext& ctx, const char* name, const char* english) {
+  GameObject& card = ui::Panel(ctx.scene, *ctx.hudCanvas, std::string(name) + "Card",
+                               {{0.0f, 1.0f}, {kHintMargin, -kHintTop}, kHintSize, Vec2{0.0f, 1.0f}}, ui::kParchment, 18.0f);
+  UiLabelStyle style = Style(22.0f, {0.22f, 0.14f, 0.09f, 1.0f}, true);
   style.outline = false;
-  Text& text = ui::Caption(ctx.scene, card, english, Centred({0.5f, 0.5f}, {0.0f, 22.0f}, {600.0f, 90.0f}), style);
+  Text& text = ui::Label(ctx.scene, card, std::string("hint.") + name,
+                         Centred({0.5f, 1.0f}, {0.0f, -80.0f}, {kHintSize.x - 28.0f, 144.0f}), style);
+  text.gameObject().AddComponent<LocalizedText>(english);
   text.wrap = true;
   card.SetActive(false);
   return card;
 }
 
 void HintButton(StageContext& ctx, GameObject& card, const char* name, std::function<void()> onClick) {
-  ui::TextButton(ctx.scene, card, name, "Got it", Centred({0.5f, 0.0f}, {0.0f, 30.0f}, {180.0f, 44.0f}), ui::kGreenButton,
+  ui::TextButton(ctx.scene, card, name, "Got it", Centred({0.5f, 0.0f}, {0.0f, 32.0f}, {170.0f, 46.0f}), ui::kGreenButton,
                  std::move(onClick));
 }
 
 void BuildTutorial(StageContext& ctx, Tutorial& tutorial, DayNightManager& clock) {
   Ref<Tutorial> self(&tutorial);
-  const Vec2 place{0.5f, 0.42f};
-  GameObject& move = Hint(ctx, "MoveHint", "Drag the left stick to walk and the right stick to shoot", place);
+  GameObject& move = Hint(ctx, "move",
+                         "Drag the left stick (or press W A S D) to walk. At night, the right stick (or the mouse) "
+                         "fires your arrows.");
   HintButton(ctx, move, "tutorial.move", [self] {
     if (Tutorial* t = self.Get()) t->OnClickMoveTutorial();
   });
-  GameObject& castle = Hint(ctx, "CastleHint", "Place your castle: press the castle button, then tap the map", place);
-  GameObject& resources =
-      Hint(ctx, "ResourceHint", "Build a lumber mill by the trees and a crystal mine by the gems", place);
+  GameObject& castle = Hint(ctx, "castle",
+                            "Place your castle: press the castle button below, then tap open ground. Green squares "
+                            "show where it fits.");
+  GameObject& resources = Hint(ctx, "resources",
+                               "Build a lumber mill by the trees and a crystal mine by the gems. At night zombies come "
+                               "from the map's edges: towers shoot them by themselves.");
   HintButton(ctx, resources, "tutorial.resources", [self] {
     if (Tutorial* t = self.Get()) t->OnResourceTutorialFinished();
   });
-  GameObject& night = Hint(ctx, "NightHint", "Night falls: zombies come for your buildings. Defend them!", place);
+  GameObject& night = Hint(ctx, "night",
+                           "Night! Zombies march in from the edges of the map. Towers fire on their own; fire "
+                           "your arrows with the right stick (or the mouse).");
   Ref<GameObject> nightRef(&night);
   HintButton(ctx, night, "tutorial.night", [nightRef] {
     if (GameObject* n = nightRef.Get()) n->SetActive(false);
   });
+  night.AddComponent<DestroyOnTime>(kNightHintSeconds);
   tutorial.moveTutorial = &move;
   tutorial.castleTutorial = &castle;
   tutorial.resourceTutorial = &resources;

@@ -40,9 +40,12 @@ constexpr int kTerrainVariants = 4;
 
 // Build bar: one slot per kind but the castle, whose button takes the middle slot until it stands.
 constexpr int kBarSlots = 7;
-constexpr float kButtonSize = 70.0f;
+constexpr float kButtonSize = 68.0f;
 constexpr float kPriceIconSize = 20.0f;
-constexpr float kPriceTextWidth = 44.0f;
+constexpr float kPriceTextWidth = 42.0f;
+constexpr float kPriceRowHeight = 22.0f;
+// The kind's name shows above the bar's "BUILD" caption while the button is pressed or hovered.
+constexpr float kNameRise = 92.0f;
 
 // A stable pick of a sprite variant for a cell, so a stage looks the same on every run.
 int Variant(StageMap::Cell cell, int count) {
@@ -135,12 +138,12 @@ Text& AddPrice(Scene& scene, GameObject& button, const std::string& kind, const 
   const std::string icon = std::string("icon.") + currency;
   ui::Sprite(scene, button, icon, icon, {{1.0f, anchorY}, {kPriceIconSize + 2.0f, 0.0f}, {kPriceIconSize, kPriceIconSize}});
   return ui::Label(scene, button, "price." + kind + "." + currency,
-                   {{1.0f, anchorY}, {kPriceIconSize + 2.0f + kPriceTextWidth, 0.0f}, {kPriceTextWidth, 26.0f}},
+                   {{1.0f, anchorY}, {kPriceIconSize + 2.0f + kPriceTextWidth, 0.0f}, {kPriceTextWidth, kPriceRowHeight}},
                    PriceStyle());
 }
 
 GameObject& AddTooltip(Scene& scene, GameObject& button, const std::string& name) {
-  GameObject& tip = ui::Panel(scene, button, "Tooltip", {{0.5f, 1.0f}, {0.0f, 56.0f}, {220.0f, 40.0f}}, ui::kWoodDark,
+  GameObject& tip = ui::Panel(scene, button, "Tooltip", {{0.5f, 1.0f}, {0.0f, kNameRise}, {220.0f, 40.0f}}, ui::kWoodDark,
                               12.0f, false);
   UiLabelStyle style;
   style.fontSize = 22.0f;
@@ -170,8 +173,8 @@ BuildingButton& BuildButton(StageContext& ctx, GameObject& bar, const BuildingKi
   button.buildingTemplate = &tmpl;
   button.woodPrice = def.buildPrice.woodPrice;
   button.crystalPrice = def.buildPrice.crystalPrice;
-  button.woodPriceText = &AddPrice(scene, object, kind, "wood", 0.75f);
-  button.crystalPriceText = &AddPrice(scene, object, kind, "crystal", 0.25f);
+  button.woodPriceText = &AddPrice(scene, object, kind, "wood", 0.8f);
+  button.crystalPriceText = &AddPrice(scene, object, kind, "crystal", 0.2f);
   button.woodPriceText->text = std::to_string(button.woodPrice);
   button.crystalPriceText->text = std::to_string(button.crystalPrice);
   button.overPanel = &AddTooltip(scene, object, def.name);

@@ -47,15 +47,16 @@ UiLabelStyle Style(float size, Color color, bool bold) {
 
 void BuildCard(Scene& scene, GameObject& parent, int n) {
   const StageCard& stage = kStages[static_cast<size_t>(n - 1)];
-  const float x = (static_cast<float>(n) - 2.5f) * 290.0f;
-  GameObject& card = ui::Panel(scene, parent, "StageCard" + std::to_string(n), {{0.5f, 0.5f}, {x, -40.0f}, {260.0f, 360.0f}},
-                               ui::kWood, 22.0f);
-  ui::Panel(scene, card, "Picture", {{0.5f, 1.0f}, {0.0f, -16.0f}, {228.0f, 150.0f}}, stage.tint, 16.0f, false);
-  Text& number = ui::Label(scene, card, "", {{0.5f, 1.0f}, {0.0f, -16.0f}, {228.0f, 150.0f}},
+  // Each card keeps a quarter of the screen's width, so the row fits the narrowest screen.
+  const float anchorX = (static_cast<float>(n) - 0.5f) / 4.0f;
+  GameObject& card = ui::Panel(scene, parent, "StageCard" + std::to_string(n),
+                               Centred({anchorX, 0.5f}, {0.0f, -40.0f}, {220.0f, 360.0f}), ui::kWood, 22.0f);
+  ui::Panel(scene, card, "Picture", {{0.5f, 1.0f}, {0.0f, -16.0f}, {192.0f, 150.0f}}, stage.tint, 16.0f, false);
+  Text& number = ui::Label(scene, card, "", {{0.5f, 1.0f}, {0.0f, -16.0f}, {192.0f, 150.0f}},
                            Style(72.0f, {1.0f, 1.0f, 1.0f, 0.85f}, true));
   number.text = std::to_string(n);
-  ui::Caption(scene, card, stage.title, {{0.5f, 1.0f}, {0.0f, -172.0f}, {240.0f, 40.0f}}, Style(32.0f, ui::kGold, true));
-  Text& blurb = ui::Caption(scene, card, stage.blurb, {{0.5f, 1.0f}, {0.0f, -214.0f}, {230.0f, 52.0f}},
+  ui::Caption(scene, card, stage.title, {{0.5f, 1.0f}, {0.0f, -172.0f}, {204.0f, 40.0f}}, Style(32.0f, ui::kGold, true));
+  Text& blurb = ui::Caption(scene, card, stage.blurb, {{0.5f, 1.0f}, {0.0f, -214.0f}, {200.0f, 52.0f}},
                             Style(18.0f, ui::kParchment, false));
   blurb.wrap = true;
   ui::TextButton(scene, card, "menu.new." + std::to_string(n), "Play", {{0.5f, 0.0f}, {0.0f, 20.0f}, {180.0f, 54.0f}},
@@ -92,14 +93,14 @@ void BuildStartScreen(Scene& scene) {
             0.0f, false);
   ui::Sprite(scene, canvas, "Moon", "ui.white.circle", {{0.85f, 0.85f}, {}, {120.0f, 120.0f}}).color = {
       0.96f, 0.93f, 0.78f, 1.0f};
-  ui::Label(scene, canvas, "", {{0.5f, 1.0f}, {0.0f, -36.0f}, {900.0f, 100.0f}}, Style(92.0f, ui::kGold, true)).text =
+  ui::Label(scene, canvas, "", {{0.5f, 1.0f}, {0.0f, -36.0f}, {900.0f, 110.0f}}, Style(92.0f, ui::kGold, true)).text =
       "NIGHTKEEP";
   ui::Caption(scene, canvas, "Build by day. Survive the night.", {{0.5f, 1.0f}, {0.0f, -146.0f}, {900.0f, 40.0f}},
               Style(28.0f, ui::kParchment, false));
   for (int n = 1; n <= 4; ++n) BuildCard(scene, canvas, n);
   Text& best = ui::Label(scene, canvas, "menu.maxDays", {{0.5f, 0.0f}, {0.0f, 44.0f}, {600.0f, 36.0f}},
                          Style(26.0f, ui::kParchment, true));
-  Text& refusal = ui::Label(scene, canvas, kRefusalControl, {{0.5f, 0.0f}, {0.0f, 92.0f}, {1200.0f, 30.0f}},
+  Text& refusal = ui::Label(scene, canvas, kRefusalControl, {{0.5f, 0.0f}, {0.0f, 92.0f}, {920.0f, 30.0f}},
                             Style(18.0f, {1.0f, 0.45f, 0.4f, 1.0f}, true));
   refusal.wrap = true;
   refusal.gameObject().SetActive(false);

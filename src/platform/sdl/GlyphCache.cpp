@@ -23,7 +23,9 @@ std::uint64_t GlyphKey(int face, char32_t codepoint, bool outline) {
   return (static_cast<std::uint64_t>(face) << 33) | (static_cast<std::uint64_t>(outline) << 32) | codepoint;
 }
 
-std::string FindFont(const std::vector<std::string>& folders, const char* file) {
+}  // namespace
+
+std::string GlyphCache::FindFont(const std::vector<std::string>& folders, const char* file) {
   for (const std::string& folder : folders) {
     const std::filesystem::path path = std::filesystem::path(folder) / file;
     std::error_code ignored;
@@ -31,8 +33,6 @@ std::string FindFont(const std::vector<std::string>& folders, const char* file) 
   }
   return {};
 }
-
-}  // namespace
 
 GlyphCache::GlyphCache(AtlasTexture& texture, std::vector<std::string> fontFolders) : texture_(&texture) {
   fontPath_[0] = FindFont(fontFolders, kRegular);

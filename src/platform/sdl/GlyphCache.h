@@ -43,6 +43,9 @@ class GlyphCache {
   GlyphCache& operator=(const GlyphCache&) = delete;
   ~GlyphCache();
 
+  // The first folder's copy of the font file, or "" when none has it.
+  static std::string FindFont(const std::vector<std::string>& folders, const char* file);
+
   bool ok() const { return !fontPath_[0].empty(); }
   SDL_Texture* texture() const { return texture_->texture(); }
   // Called before the glyph area is cleared, so quads already queued are drawn first.

@@ -6,34 +6,11 @@ namespace nk::sdl {
 
 namespace {
 constexpr float kSmallestPixels = 2.0f;  // smaller texts would not be readable anyway
-constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsUpright(Vec2 ux, Vec2 uy) {
   return std::fabs(ux.y) < 1e-4f && std::fabs(uy.x) < 1e-4f && ux.x > 0.0f && uy.y > 0.0f;
 }
 }  // namespace
-
-void TextPainter::Decode(std::string_view utf8, std::u32string& out) {
-  out.clear();
-  for (size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) >= utf8.size()) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    bool valid = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
-      valid = valid && (next & 0xC0) == 0x80;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    out.push_back(valid ? cp : kReplacement);
-    i += valid ? static_cast<size_t>(extra) + 1 : 1;
-  }
-}
 
 float TextPainter::Width(const FaceChoice& face, size_t begin, size_t end) {
   float width = 0.0f;
@@ -41,36 +18,14 @@ float TextPainter::Width(const FaceChoice& face, size_t begin, size_t end) {
   return width;
 }
 
-void TextPainter::WrapParagraph(const FaceChoice& face, size_t begin, size_t end, float maxWidth) {
-  size_t lineStart = begin;
-  size_t lastBreak = begin;  // a space where the line may end
-  for (size_t i = begin; i <= end; ++i) {
-    if (i < end && codepoints_[i] != U' ') continue;
-    if (Width(face, lineStart, i) > maxWidth && lastBreak > lineStart) {
-      lines_.push_back({lineStart, lastBreak, Width(face, lineStart, lastBreak)});
-      lineStart = lastBreak + 1;
-    }
-    lastBreak = i;
-  }
-  lines_.push_back({lineStart, end, Width(face, lineStart, end)});
-}
-
-void TextPainter::BreakLines(const FaceChoice& face, float maxWidth, bool wrap) {
+void TextPainter::BreakLines(const FaceChoice& face, const Text& text, float maxWidthEms) {
+  TextFit::BreakLines(codepoints_, text.bold, text.wrap, maxWidthEms, breaks_);
   lines_.clear();
-  size_t begin = 0;
-  for (size_t i = 0; i <= codepoints_.size(); ++i) {
-    if (i < codepoints_.size() && codepoints_[i] != U'\n') continue;
-    if (wrap) {
-      WrapParagraph(face, begin, i, maxWidth);
-    } else {
-      lines_.push_back({begin, i, Width(face, begin, i)});
-    }
-    begin = i + 1;
-  }
+  for (const TextLine& line : breaks_) lines_.push_back({line.begin, line.end, Width(face, line.begin, line.end)});
 }
 
 void TextPainter::Draw(const Text& text, const RectFrame& frame, float screenHeight) {
-  const float pixels = text.fontSize * frame.PixelsPerUnit();
+  const float pixels = TextFit::DrawnSize(text, frame.size) * frame.PixelsPerUnit();
   if (text.text.empty() || text.color.a <= 0.0f || pixels < kSmallestPixels) return;
   const FaceChoice face = glyphs_->Choose(text.bold, pixels);
   if (face.face < 0) return;
@@ -80,8 +35,8 @@ void TextPainter::Draw(const Text& text, const RectFrame& frame, float screenHei
   at.upright = IsUpright(at.ux, at.uy);
   const Vec2 box{frame.size.x * xLength, frame.size.y * yLength};
   batch_->SetTexture(glyphs_->texture());
-  Decode(text.text, codepoints_);
-  BreakLines(face, box.x / face.scale, text.wrap);
+  TextFit::Decode(text.text, codepoints_);
+  BreakLines(face, text, box.x / pixels);
   if (text.outline && text.outlineColor.a > 0.0f) Emit(face, text, at, box, true);
   Emit(face, text, at, box, false);
 }

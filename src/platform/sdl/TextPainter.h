@@ -1,12 +1,13 @@
 #pragma once
-// Lays a Text out in its laid-out rectangle and queues one quad per glyph: lines broken at "\n"
-// (and at spaces to fit the width when the text wraps), aligned as the text says, the outline
-// rim first when it has one. Rotated and world-canvas rectangles turn the glyphs with them.
+// Lays a Text out in its laid-out rectangle and queues one quad per glyph: at the size and with
+// the line breaks TextFit gives it, aligned as the text says, the outline rim first when it has
+// one. Rotated and world-canvas rectangles turn the glyphs with them.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/RectTransform.h"
+#include "platform/TextFit.h"
 #include "platform/Text.h"
 #include "platform/sdl/GeometryBatch.h"
 #include "platform/sdl/GlyphCache.h"
@@ -18,9 +19,6 @@ class TextPainter {
   TextPainter(GlyphCache& glyphs, GeometryBatch& batch) : glyphs_(&glyphs), batch_(&batch) {}
 
   void Draw(const Text& text, const RectFrame& frame, float screenHeight);
-
-  // UTF-8 to code points; a malformed byte reads as U+FFFD.
-  static void Decode(std::string_view utf8, std::u32string& out);
 
  private:
   struct Line {
@@ -35,14 +33,14 @@ class TextPainter {
     bool upright = false;
   };
   float Width(const FaceChoice& face, size_t begin, size_t end);
-  void BreakLines(const FaceChoice& face, float maxWidth, bool wrap);
-  void WrapParagraph(const FaceChoice& face, size_t begin, size_t end, float maxWidth);
+  void BreakLines(const FaceChoice& face, const Text& text, float maxWidthEms);
   void Emit(const FaceChoice& face, const Text& text, const Placement& at, Vec2 box, bool outline);
   void EmitGlyph(const Glyph& glyph, Vec2 penTopLeft, float scale, const Placement& at, SDL_Color color);
 
   GlyphCache* glyphs_;
   GeometryBatch* batch_;
   std::u32string codepoints_;
+  std::vector<TextLine> breaks_;
   std::vector<Line> lines_;
 };
 
