@@ -24,6 +24,8 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   TextMeasure::Install(textMeasure_.get());
   Application::SetDataFolder(options.dataDir.empty() ? Application::DefaultDataFolder() : options.dataDir);
   Log::Init(Application::DataFolder());
+  // The string tables come from the same assets as the stages, wherever the game was started.
+  Localization::LoadFrom(AssetsFolder() + "/locale");
   if (const auto language = Localization::LanguageFromCode(options.language)) Localization::SetLanguage(*language);
   store_ = StoreOpener::Open(Application::DataFolder());
   engine_ = std::make_unique<Engine>(*store_);

@@ -12,7 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "scenes/Assets.h"
-#include "scenes/StageMapData.h"
+#include "scenes/StageData.h"
 #include "world/BuildingButton.h"
 #include "world/BuildingManager.h"
 #include "world/Tile.h"
@@ -83,7 +83,7 @@ std::string Map(SimRunner& runner) {
   Scene& scene = Engine::current().scene();
   const int stage = scene.index();
   if (stage < 1 || stage > 4) return "this scene has no map";
-  StageMapData::LoadResult data = StageMapData::Load(stage, AssetsFolder());
+  StageData::LoadResult data = StageData::Load(stage, AssetsFolder());
   if (!data.data) return data.error;
   const StageMap& map = data.data->map;
   json spawns = json::array();
@@ -108,8 +108,8 @@ std::string Map(SimRunner& runner) {
 std::string HurtBuilding(const Command& c) {
   int index = 0;
   float damage = 0.0f;
-  if (c.words.size() != 4 || !SimRunner::ParseInt(c.words[2], index) || !SimRunner::ParseFloat(c.words[3], damage)) {
-    return "usage: hurt building I N";
+  if (c.words.size() != 4 || !SimRunner::ParseInt(c.words[2], index) || !SimRunner::ParseHurt(c.words[3], damage)) {
+    return "usage: hurt building I N (|N| ≤ 1000000)";
   }
   GameManager* game = GameManager::_instance;
   if (game == nullptr) return "this scene has no buildings";

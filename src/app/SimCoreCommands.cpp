@@ -95,9 +95,14 @@ std::string Set(const Command& c) {
   const std::string& field = c.words[1];
   if (field == "day") {
     int day = 0;
-    if (!SimRunner::ParseInt(c.words[2], day)) return "day must be a whole number";
+    // Wave sizes grow with the day; a million days keeps them far inside an int.
+    if (!SimRunner::ParseInt(c.words[2], day) || day < 1 || day > 1000000) {
+      return "day must be a whole number from 1 to 1000000";
+    }
     clock->dayNum = day;
   } else if (field == "time") {
+    // The clock counts up through one day; a time outside it would never reach the next.
+    if (value < 0.0f || value > DayNightManager::kDayLength) return "time must be from 0 to 360";
     clock->time = value;
   } else if (field == "multiplier") {
     clock->timeMultiplier = value;

@@ -31,7 +31,9 @@ void ReportWave(nlohmann::json& s) {
 
 std::string HurtZombies(const Command& c) {
   float amount = 0.0f;
-  if (c.words.size() != 3 || !SimRunner::ParseFloat(c.words[2], amount)) return "usage: hurt zombies N";
+  if (c.words.size() != 3 || !SimRunner::ParseHurt(c.words[2], amount)) {
+    return "usage: hurt zombies N (|N| ≤ 1000000)";
+  }
   EnemySpawner* spawner = EnemySpawner::_instance;
   if (spawner == nullptr) return "no wave spawner in this scene";
   // A copy: each death takes its zombie off the spawner's list.
@@ -73,7 +75,9 @@ std::string Until(SimRunner& runner, const Command& c) {
   Condition reached;
   float limit = kDefaultUntilSeconds;
   if (c.words.size() < 2 || c.words.size() > 3 || !ConditionFor(c.words[1], reached)) return usage;
-  if (c.words.size() == 3 && (!SimRunner::ParseFloat(c.words[2], limit) || limit < 0.0f)) return usage;
+  if (c.words.size() == 3 && !SimRunner::ParseFloatIn(c.words[2], 0.0f, SimRunner::kLongestRun, limit)) {
+    return usage + " (0 ≤ MAX ≤ 1000000)";
+  }
   bool lost = false;
   bool done = reached(lost);
   if (lost) return "this scene has no day/night clock or game controller";

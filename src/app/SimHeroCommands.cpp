@@ -75,7 +75,9 @@ std::string Release(SimRunner& runner, const Command& c) {
 
 std::string HurtHero(const Command& c) {
   float amount = 0.0f;
-  if (c.words.size() != 3 || !SimRunner::ParseFloat(c.words[2], amount)) return "usage: hurt hero N";
+  if (c.words.size() != 3 || !SimRunner::ParseHurt(c.words[2], amount)) {
+    return "usage: hurt hero N (|N| ≤ 1000000)";
+  }
   PlayerHp* hero = PlayerHp::_instance;
   if (hero == nullptr) return "no hero in this scene";
   hero->TakeDamage(amount);

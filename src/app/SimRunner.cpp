@@ -62,6 +62,14 @@ bool SimRunner::ParseFloat(const std::string& text, float& out) {
   return ec == std::errc{} && ptr == end && std::isfinite(out);
 }
 
+bool SimRunner::ParseHurt(const std::string& text, float& out) {
+  return ParseFloatIn(text, -1000000.0f, 1000000.0f, out);
+}
+
+bool SimRunner::ParseFloatIn(const std::string& text, float low, float high, float& out) {
+  return ParseFloat(text, out) && out >= low && out <= high;
+}
+
 void SimRunner::Run(std::istream& in) {
   std::string text;
   int line = 0;
@@ -95,7 +103,9 @@ std::string SimRunner::Frames(const Command& c) {
 
 std::string SimRunner::Wait(const Command& c) {
   float seconds = 0.0f;
-  if (c.words.size() != 2 || !ParseFloat(c.words[1], seconds) || seconds < 0.0f) return "usage: wait S (S ≥ 0)";
+  if (c.words.size() != 2 || !ParseFloatIn(c.words[1], 0.0f, kLongestRun, seconds)) {
+    return "usage: wait S (0 ≤ S ≤ 1000000)";
+  }
   // Whole frames of 1/60 s until at least S seconds have passed; the tolerance keeps "wait 0.5"
   // at exactly 30 frames.
   RunFrames(static_cast<int>(std::ceil(seconds * 60.0 - 1e-4)));

@@ -42,6 +42,13 @@ class SimRunner {
   // Strict number parsing for command arguments.
   static bool ParseInt(const std::string& text, int& out);
   static bool ParseFloat(const std::string& text, float& out);
+  // The same, also refusing numbers outside [low, high].
+  static bool ParseFloatIn(const std::string& text, float low, float high, float& out);
+  // The longest `wait` or `until`, in seconds: its frame count must fit an int.
+  static constexpr float kLongestRun = 1000000.0f;
+  // A `hurt` amount: damage, or healing when negative, of at most a million. Repeated, it stays far
+  // from infinity, which no health can come back from.
+  static bool ParseHurt(const std::string& text, float& out);
 
  private:
   void AddTimeCommands();

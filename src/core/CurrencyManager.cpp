@@ -1,6 +1,8 @@
 #include "core/CurrencyManager.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "core/GameManager.h"
 #include "platform/Prefs.h"
@@ -20,9 +22,16 @@ void Show(const Ref<Text>& widget, int32_t amount) {
 // The run's statistics, when a controller is running the stage.
 Stats* RunStats() { return GameManager::_instance != nullptr ? &GameManager::_instance->stats : nullptr; }
 
+// Amounts stop at the ends of their 32-bit range instead of wrapping round: a player who somehow
+// holds two billion tokens keeps them when a third billion arrives.
+int32_t Plus(int32_t amount, int32_t n) {
+  const int64_t sum = static_cast<int64_t>(amount) + n;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 void CountGain(int32_t Stats::*counter, int32_t n) {
   if (n <= 0) return;
-  if (Stats* stats = RunStats()) stats->*counter += n;
+  if (Stats* stats = RunStats()) stats->*counter = Plus(stats->*counter, n);
 }
 
 }  // namespace
@@ -50,25 +59,25 @@ void CurrencyManager::ShowAll() {
 }
 
 void CurrencyManager::AddWood(int32_t n) {
-  woods += n;
+  woods = Plus(woods, n);
   Show(woodText, woods);
   CountGain(&Stats::woodCollected, n);
 }
 
 void CurrencyManager::AddCrystal(int32_t n) {
-  crystals += n;
+  crystals = Plus(crystals, n);
   Show(crystalText, crystals);
   CountGain(&Stats::crystalCollected, n);
 }
 
 void CurrencyManager::AddEssence(int32_t n) {
-  essences += n;
+  essences = Plus(essences, n);
   Show(essenceText, essences);
   CountGain(&Stats::essenceCollected, n);
 }
 
 void CurrencyManager::AddTokens(int32_t n) {
-  tokens += n;
+  tokens = Plus(tokens, n);
   Show(tokensText, tokens);
   Show(tokensInShieldText, tokens);
   CountGain(&Stats::tokensCollected, n);

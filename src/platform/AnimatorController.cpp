@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/DataReader.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
 
@@ -11,37 +12,20 @@ namespace nk {
 
 namespace {
 
-std::optional<AnimationState> ParseState(const nlohmann::json& entry, std::string_view source) {
+AnimationState ReadState(const DataReader& f) {
   AnimationState state;
-  if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-    Log::Error("{}: an animation state needs a \"name\"", source);
-    return std::nullopt;
+  state.name = f.Text("name");
+  const nlohmann::json& sprites = f.List("sprites", 1);
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    state.sprites.push_back(DataReader::TextAt(sprites[i], DataReader::At(f.Name("sprites"), i)));
   }
-  state.name = entry["name"].get<std::string>();
-  const auto sprites = entry.find("sprites");
-  if (sprites == entry.end() || !sprites->is_array() || sprites->empty() ||
-      !std::all_of(sprites->begin(), sprites->end(), [](const auto& s) { return s.is_string(); })) {
-    Log::Error("{}: state \"{}\" needs a non-empty list of sprite ids", source, state.name);
-    return std::nullopt;
-  }
-  for (const auto& sprite : *sprites) state.sprites.push_back(sprite.get<std::string>());
-  state.framesPerSecond = entry.value("fps", state.framesPerSecond);
-  state.loop = entry.value("loop", state.loop);
-  if (state.framesPerSecond <= 0.0f) {
-    Log::Error("{}: state \"{}\" needs a positive \"fps\"", source, state.name);
-    return std::nullopt;
-  }
+  if (f.Has("fps")) state.framesPerSecond = f.Number("fps", Above(0));
+  if (f.Has("loop")) state.loop = f.Flag("loop");
   return state;
 }
 
-std::optional<AnimatorTransition> ParseTransition(const nlohmann::json& entry, std::string_view source) {
-  if (!entry.is_object() || !entry.contains("trigger") || !entry.contains("to") || !entry["trigger"].is_string() ||
-      !entry["to"].is_string() || (entry.contains("from") && !entry["from"].is_string())) {
-    Log::Error("{}: a transition needs a \"trigger\" and a \"to\" (and may name a \"from\")", source);
-    return std::nullopt;
-  }
-  return AnimatorTransition{entry.value("from", std::string{}), entry["trigger"].get<std::string>(),
-                            entry["to"].get<std::string>()};
+AnimatorTransition ReadTransition(const DataReader& f) {
+  return {f.Has("from") ? f.Text("from") : std::string{}, f.Text("trigger"), f.Text("to")};
 }
 
 }  // namespace
@@ -62,29 +46,31 @@ AnimatorController& AnimatorController::AddAnyStateTransition(std::string trigge
   return AddTransition({}, std::move(trigger), std::move(to));
 }
 
-std::optional<AnimatorController> AnimatorController::FromJson(const nlohmann::json& data, std::string_view source) {
-  if (!data.is_object() || !data.contains("states") || !data["states"].is_array() || data["states"].empty()) {
-    Log::Error("{}: an animator needs a non-empty \"states\" list", source);
-    return std::nullopt;
-  }
+AnimatorController AnimatorController::Read(const DataReader& fields) {
   AnimatorController controller;
-  for (const auto& entry : data["states"]) {
-    auto state = ParseState(entry, source);
-    if (!state) return std::nullopt;
-    controller.AddState(std::move(*state));
+  const nlohmann::json& states = fields.List("states", 1);
+  for (size_t i = 0; i < states.size(); ++i) {
+    controller.AddState(ReadState(DataReader(states[i], DataReader::At(fields.Name("states"), i))));
   }
-  for (const auto& entry : data.value("transitions", nlohmann::json::array())) {
-    auto transition = ParseTransition(entry, source);
-    if (!transition) return std::nullopt;
-    const bool known = controller.FindState(transition->to) >= 0 &&
-                       (transition->from.empty() || controller.FindState(transition->from) >= 0);
-    if (!known) {
-      Log::Error("{}: transition on \"{}\" names a state that does not exist", source, transition->trigger);
-      return std::nullopt;
-    }
-    controller.AddTransition(std::move(transition->from), std::move(transition->trigger), std::move(transition->to));
+  if (!fields.Has("transitions")) return controller;
+  const nlohmann::json& transitions = fields.List("transitions", 0);
+  for (size_t i = 0; i < transitions.size(); ++i) {
+    const std::string where = DataReader::At(fields.Name("transitions"), i);
+    AnimatorTransition t = ReadTransition(DataReader(transitions[i], where));
+    const bool known = controller.FindState(t.to) >= 0 && (t.from.empty() || controller.FindState(t.from) >= 0);
+    if (!known) throw DataReader::Refused(where + " names a state that does not exist");
+    controller.AddTransition(std::move(t.from), std::move(t.trigger), std::move(t.to));
   }
   return controller;
+}
+
+std::optional<AnimatorController> AnimatorController::FromJson(const nlohmann::json& data, std::string_view source) {
+  try {
+    return Read(DataReader(data, ""));
+  } catch (const DataReader::Refused& e) {
+    Log::Error("{}: {}", source, e.what());
+    return std::nullopt;
+  }
 }
 
 int AnimatorController::FindState(std::string_view name) const {

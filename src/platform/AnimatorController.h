@@ -11,6 +11,8 @@
 
 namespace nk {
 
+class DataReader;
+
 struct AnimationState {
   std::string name;
   std::vector<std::string> sprites;  // sprite ids, shown in order
@@ -35,6 +37,8 @@ class AnimatorController {
   // {"states": [{"name", "sprites", "fps", "loop"}...], "transitions": [{"from", "trigger", "to"}...]};
   // a "from" left out means any state. Bad content is logged with `source` and gives nullopt.
   static std::optional<AnimatorController> FromJson(const nlohmann::json& data, std::string_view source);
+  // The same from a data file's object; bad content is refused with its path.
+  static AnimatorController Read(const DataReader& fields);
 
   const std::vector<AnimationState>& states() const { return states_; }
   const std::vector<AnimatorTransition>& transitions() const { return transitions_; }

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/DataReader.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -38,14 +38,16 @@ LocalizationState& State() {
   return state;
 }
 
+// A table that does not load is logged and left empty: the game then shows its English texts.
 Table ReadTable(const std::string& path) {
   Table table;
-  std::ifstream in(path);
-  if (!in) {
-    Log::Error("string table {} is missing", path);
+  nlohmann::json data;
+  try {
+    data = DataReader::ReadFile(path);
+  } catch (const DataReader::Refused& e) {
+    Log::Error("string table {}: {}", path, e.what());
     return table;
   }
-  const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
   if (!data.is_object()) {
     Log::Error("string table {} is not a JSON object", path);
     return table;

@@ -69,7 +69,7 @@ class BuildingCatalog {
 
 struct BuildingCatalog::LoadResult {
   std::optional<BuildingCatalog> catalog;
-  std::string error;  // "<file>: <field>: <problem>"; empty when loaded
+  std::string error;  // "<file>: <field> <problem>"; empty when loaded
 };
 
 }  // namespace nk

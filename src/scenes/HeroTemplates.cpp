@@ -2,29 +2,27 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scenes/TemplateFields.h"
+#include "platform/DataReader.h"
 
 namespace nk {
 
 namespace {
 
 using nlohmann::json;
-using Refused = TemplateFields::Refused;
+using Refused = DataReader::Refused;
 
-AnimatorController ReadAnimator(const TemplateFields& f, const std::string& key) {
-  std::optional<AnimatorController> controller = AnimatorController::FromJson(f.Object(key).raw(), f.Name(key));
-  if (!controller) throw Refused(f.Name(key) + " is not a playable animator");
-  return *controller;
+AnimatorController ReadAnimator(const DataReader& f, const std::string& key) {
+  return AnimatorController::Read(f.Object(key));
 }
 
-HeroBodyDef ReadBody(const TemplateFields& f) {
+HeroBodyDef ReadBody(const DataReader& f) {
   HeroBodyDef h;
-  h.speed = f.Number("speed", 0.0f);
-  h.maxHp = f.Number("maxHp", 0.0f);
-  h.timeToDie = f.Number("timeToDie", 0.0f, true);
-  h.radius = f.Number("radius", 0.0f);
-  h.mass = f.Number("mass", 0.0f);
-  h.size = f.Number("size", 0.0f);
+  h.speed = f.Number("speed", Above(0));
+  h.maxHp = f.Number("maxHp", Above(0));
+  h.timeToDie = f.Number("timeToDie", AtLeast(0));
+  h.radius = f.Number("radius", Above(0));
+  h.mass = f.Number("mass", Above(0));
+  h.size = f.Number("size", Above(0));
   h.firePoint = f.Point("firePoint");
   h.daySprite = f.Text("daySprite");
   h.nightSprite = f.Text("nightSprite");
@@ -32,20 +30,20 @@ HeroBodyDef ReadBody(const TemplateFields& f) {
   return h;
 }
 
-HeroShooterDef ReadShooter(const TemplateFields& f) { return {f.Number("fireRate", 0.0f), f.Number("damage", 0.0f)}; }
+HeroShooterDef ReadShooter(const DataReader& f) { return {f.Number("fireRate", Above(0)), f.Number("damage", Above(0))}; }
 
-HeroBarDef ReadBar(const TemplateFields& f) {
+HeroBarDef ReadBar(const DataReader& f) {
   const Vec2 size = f.Point("size");
   if (size.x <= 0.0f || size.y <= 0.0f) throw Refused(f.Name("size") + " must be positive");
   return {size, f.Colour("back"), f.Colour("fill")};
 }
 
-HeroEffectDef ReadEffect(const TemplateFields& f) {
-  return {f.Text("sprite"), f.Whole("frames", 1), f.Number("fps", 0.0f), f.Number("size", 0.0f),
-          f.Number("seconds", 0.0f)};
+HeroEffectDef ReadEffect(const DataReader& f) {
+  return {f.Text("sprite"), f.Whole("frames", Range(1, 64)), f.Number("fps", Above(0)), f.Number("size", Above(0)),
+          f.Number("seconds", Above(0))};
 }
 
-AxisOptions ReadAxis(const TemplateFields& f) {
+AxisOptions ReadAxis(const DataReader& f) {
   const std::string axis = f.Text("axis");
   if (axis == "Both") return AxisOptions::Both;
   if (axis == "Horizontal") return AxisOptions::Horizontal;
@@ -53,14 +51,14 @@ AxisOptions ReadAxis(const TemplateFields& f) {
   throw Refused(f.Name("axis") + " must be Both, Horizontal or Vertical");
 }
 
-StickDef ReadStick(const TemplateFields& f) {
+StickDef ReadStick(const DataReader& f) {
   StickDef s;
   s.position = f.Point("position");
-  s.size = f.Number("size", 0.0f);
-  s.handleSize = f.Number("handleSize", 0.0f);
-  s.touchZone = f.Number("touchZone", 1.0f, true);
-  s.deadZone = f.Number("deadZone", 0.0f, true);
-  s.handleRange = f.Number("handleRange", 0.0f);
+  s.size = f.Number("size", Above(0));
+  s.handleSize = f.Number("handleSize", Above(0));
+  s.touchZone = f.Number("touchZone", AtLeast(1));
+  s.deadZone = f.Number("deadZone", AtLeast(0));
+  s.handleRange = f.Number("handleRange", Above(0));
   s.axis = ReadAxis(f);
   s.snapX = f.Flag("snapX");
   s.snapY = f.Flag("snapY");
@@ -68,20 +66,20 @@ StickDef ReadStick(const TemplateFields& f) {
   return s;
 }
 
-AimStickDef ReadAimStick(const TemplateFields& f) {
+AimStickDef ReadAimStick(const DataReader& f) {
   AimStickDef a;
   a.stick = ReadStick(f);
-  a.hiddenOpacity = f.Number("hiddenOpacity", 0.0f, true);
-  a.hiddenScale = f.Number("hiddenScale", 0.0f);
-  a.fadeSeconds = f.Number("fadeSeconds", 0.0f, true);
+  a.hiddenOpacity = f.Number("hiddenOpacity", AtLeast(0));
+  a.hiddenScale = f.Number("hiddenScale", Above(0));
+  a.fadeSeconds = f.Number("fadeSeconds", AtLeast(0));
   a.animator = ReadAnimator(f, "animator");
   return a;
 }
 
-HeroCameraDef ReadCamera(const TemplateFields& f) {
+HeroCameraDef ReadCamera(const DataReader& f) {
   HeroCameraDef c;
   c.offset = f.Point("offset");
-  c.zoomSpeed = f.Number("zoomSpeed", 0.0f, true);
+  c.zoomSpeed = f.Number("zoomSpeed", AtLeast(0));
   c.zoomLimit = f.Point("zoomLimit");
   c.enableMovementLimits = f.Flag("enableMovementLimits");
   if (c.zoomLimit.x <= 0.0f || c.zoomLimit.y < c.zoomLimit.x) {
@@ -91,8 +89,8 @@ HeroCameraDef ReadCamera(const TemplateFields& f) {
 }
 
 HeroTemplates Read(const json& data) {
-  const TemplateFields root(data, "");
-  if (root.Whole("version", 1) != HeroTemplates::kVersion) {
+  const DataReader root(data, "");
+  if (root.Whole("version", AtLeast(1)) != HeroTemplates::kVersion) {
     throw Refused("version must be " + std::to_string(HeroTemplates::kVersion));
   }
   HeroTemplates t;
@@ -109,7 +107,7 @@ HeroTemplates Read(const json& data) {
 }  // namespace
 
 HeroTemplates::LoadResult HeroTemplates::Load(const std::string& path) {
-  return LoadTemplateFile<LoadResult>(path, [](const json& data) { return Read(data); });
+  return LoadDataFile<LoadResult>(path, [](const json& data) { return Read(data); });
 }
 
 }  // namespace nk

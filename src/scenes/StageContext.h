@@ -9,11 +9,13 @@
 namespace nk {
 
 class Scene;
+struct StageData;
 
 struct StageContext {
   Scene& scene;
   int stage = 1;           // 1 to 4
   std::string assetsDir;   // the assets/ folder
+  const StageData* data = nullptr;  // the stage's files, read once; set before the map part
   Ref<GameObject> managers{};     // the object that carries the stage's managers
   Ref<GameObject> hudCanvas{};    // the screen canvas of the HUD
   Ref<GameObject> worldCanvas{};  // the world-space canvas for bars and building panels

@@ -30,6 +30,7 @@
 #include "scenes/DefenceTemplates.h"
 #include "scenes/PhysicsLayers.h"
 #include "scenes/StageContext.h"
+#include "scenes/StageData.h"
 
 namespace nk {
 
@@ -206,12 +207,7 @@ GameObject* TemplateOf(StageContext& ctx, BuildingType type) {
 }  // namespace
 
 void BuildStageDefences(StageContext& ctx) {
-  const DefenceTemplates::LoadResult loaded = DefenceTemplates::Load(ctx.assetsDir + "/templates/defences.json");
-  if (!loaded.templates) {
-    Log::Error("{}", loaded.error);
-    return;
-  }
-  const DefenceTemplates& t = *loaded.templates;
+  const DefenceTemplates& t = ctx.data->defences;
   TemplatesByName effects;
   for (const auto& [name, def] : t.effects) effects.emplace(name, EffectTemplate(ctx.scene, name, def));
   TemplatesByName projectiles;

@@ -24,6 +24,7 @@
 #include "scenes/HeadHealthBar.h"
 #include "scenes/PhysicsLayers.h"
 #include "scenes/StageContext.h"
+#include "scenes/StageData.h"
 #include "scenes/StageMap.h"
 #include "scenes/ZombieTemplates.h"
 
@@ -55,15 +56,9 @@ GameObject& Container(Scene& scene, const char* tag) {
 }
 
 std::vector<Ref<GameObject>> SpawnPoints(StageContext& ctx) {
-  const std::string path = ctx.assetsDir + "/maps/stage" + std::to_string(ctx.stage) + ".tmj";
-  StageMap::LoadResult loaded = StageMap::Load(path);
   std::vector<Ref<GameObject>> points;
-  if (!loaded.map) {
-    Log::Error("{}", loaded.error);
-    return points;
-  }
   GameObject& group = ctx.scene.CreateObject("SpawnPoints");
-  for (const Vec2 at : loaded.map->SpawnPoints()) {
+  for (const Vec2 at : ctx.data->map.SpawnPoints()) {
     GameObject& point = ctx.scene.CreateObject("SpawnPoint" + std::to_string(points.size()), &group);
     point.transform().SetPosition(at);
     points.emplace_back(&point);
@@ -122,13 +117,7 @@ Ref<GameObject> ZombieTemplate(Scene& scene, const HeadBarDef& bar, const Zombie
 }
 
 std::vector<EnemyType> SpawnTable(StageContext& ctx) {
-  const std::string path = ctx.assetsDir + "/templates/zombies.json";
-  ZombieTemplates::LoadResult loaded = ZombieTemplates::Load(path);
-  if (!loaded.templates) {
-    Log::Error("{}", loaded.error);
-    return {};
-  }
-  const ZombieTemplates& data = *loaded.templates;
+  const ZombieTemplates& data = ctx.data->zombies;
   TemplatesByName effects;
   for (const DeathEffectDef& def : data.deathEffects) effects[def.name] = DeathEffectTemplate(ctx.scene, def);
   TemplatesByName kinds;

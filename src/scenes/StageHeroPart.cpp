@@ -27,6 +27,7 @@
 #include "scenes/HeroTemplates.h"
 #include "scenes/PhysicsLayers.h"
 #include "scenes/StageContext.h"
+#include "scenes/StageData.h"
 #include "scenes/StageMap.h"
 #include "scenes/UiKit.h"
 
@@ -38,21 +39,6 @@ namespace {
 constexpr int kHeroOrder = 32;
 constexpr int kDeathEffectOrder = 30;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-
-struct StageLayout {
-  Vec2 heroStart{};
-  StageMap::CameraLimits cameraLimits{};
-};
-
-StageLayout ReadLayout(const StageContext& ctx) {
-  const std::string path = ctx.assetsDir + "/maps/stage" + std::to_string(ctx.stage) + ".tmj";
-  StageMap::LoadResult loaded = StageMap::Load(path);
-  if (!loaded.map) {
-    Log::Error("{}", loaded.error);
-    return {};
-  }
-  return {loaded.map->HeroStart(), loaded.map->CameraBounds()};
-}
 
 std::vector<std::string> Frames(const std::string& family, int count) {
   std::vector<std::string> ids;
@@ -187,17 +173,11 @@ void AttachCamera(Scene& scene, GameObject& hero, const HeroCameraDef& def, cons
 }  // namespace
 
 void BuildStageHero(StageContext& ctx) {
-  const std::string path = ctx.assetsDir + "/templates/hero.json";
-  HeroTemplates::LoadResult loaded = HeroTemplates::Load(path);
-  if (!loaded.templates) {
-    Log::Error("{}", loaded.error);
-    return;
-  }
-  const HeroTemplates& data = *loaded.templates;
-  const StageLayout layout = ReadLayout(ctx);
+  const HeroTemplates& data = ctx.data->hero;
+  const StageMap& map = ctx.data->map;
   GameObject& arrows = ctx.scene.CreateObject("Arrows");
   arrows.SetTag("Arrows");
-  GameObject& hero = BuildHero(ctx, data, layout.heroStart);
+  GameObject& hero = BuildHero(ctx, data, map.HeroStart());
   PlayerMovement& movement = *hero.GetComponent<PlayerMovement>();
   if (GameObject* hud = ctx.hudCanvas.Get()) {
     FixedJoystick& move = BuildStick<FixedJoystick>(ctx.scene, *hud, "MoveJoystick", {0.0f, 0.0f}, data.moveStick);
@@ -205,7 +185,7 @@ void BuildStageHero(StageContext& ctx) {
     movement.joystick = &move;
     movement.shooterJoystick = &BuildAimStick(ctx.scene, *hud, data.aimStick);
   }
-  AttachCamera(ctx.scene, hero, data.camera, layout.cameraLimits);
+  AttachCamera(ctx.scene, hero, data.camera, map.CameraBounds());
   if (GameObject* managers = ctx.managers.Get()) {
     if (GameManager* game = managers->GetComponent<GameManager>()) game->player = &hero;
   }

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
+#include "platform/DataReader.h"
 #include "platform/Log.h"
 
 namespace nk {
@@ -33,18 +32,15 @@ struct TileMeaning {
 };
 using GidTable = std::map<std::uint32_t, TileMeaning>;
 
-json ReadJson(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw BadMap("cannot open " + file.string());
-  std::stringstream text;
-  text << in.rdbuf();
-  return json::parse(text.str());
-}
+using Fields = DataReader;
 
 const json* FindProperty(const json& owner, std::string_view name) {
-  if (!owner.contains("properties")) return nullptr;
-  for (const json& p : owner.at("properties")) {
-    if (p.at("name").get<std::string>() == name) return &p.at("value");
+  const Fields fields(owner, "");
+  if (!fields.Has("properties")) return nullptr;
+  const json& properties = fields.List("properties", 0);
+  for (size_t i = 0; i < properties.size(); ++i) {
+    const Fields p(properties[i], Fields::At("properties", i));
+    if (p.Text("name") == name) return &p.raw().at("value");
   }
   return nullptr;
 }
@@ -55,10 +51,9 @@ std::optional<E> NamedProperty(const json& tile, const char* property, std::opti
                                const std::string& where) {
   const json* value = FindProperty(tile, property);
   if (value == nullptr) return std::nullopt;
-  const std::optional<E> parsed = parse(value->get<std::string>());
-  if (!parsed) {
-    Log::Warn("{}: tile {} has an unknown {} {}", where, tile.at("id").get<int>(), property, value->dump());
-  }
+  const std::string name = Fields::TextAt(*value, std::string("the ") + property + " of a tile");
+  const std::optional<E> parsed = parse(name);
+  if (!parsed) Log::Warn("{}: tile {} has an unknown {} \"{}\"", where, tile.at("id").get<int>(), property, name);
   return parsed;
 }
 
@@ -68,47 +63,66 @@ TileMeaning ReadMeaning(const json& tile, const std::string& where) {
 
 // A tileset entry of the map holds its tiles itself or names a tileset file next to the map.
 void ReadTileset(const json& entry, const fs::path& mapDir, const std::string& mapName, GidTable& gids) {
-  const auto firstGid = entry.at("firstgid").get<std::uint32_t>();
-  json tileset = entry;
+  const Fields fields(entry, "a tileset");
+  const auto firstGid = static_cast<std::uint32_t>(fields.Whole("firstgid", Range(1, kGidMask)));
+  json external;
   std::string where = mapName;
-  if (entry.contains("source")) {
-    const fs::path file = mapDir / entry.at("source").get<std::string>();
+  if (fields.Has("source")) {
+    const fs::path file = mapDir / fields.Text("source");
     where = file.string();
     try {
-      tileset = ReadJson(file);
+      external = DataReader::ReadFile(where);
     } catch (const std::exception& e) {
       throw BadMap("tileset " + where + ": " + e.what());
     }
   }
-  if (!tileset.contains("tiles")) return;
-  for (const json& tile : tileset.at("tiles")) {
-    gids[firstGid + tile.at("id").get<std::uint32_t>()] = ReadMeaning(tile, where);
+  const Fields tileset(fields.Has("source") ? external : entry, "tileset");
+  if (!tileset.Has("tiles")) return;
+  const json& tiles = tileset.List("tiles", 0);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const Fields tile(tiles[i], Fields::At(tileset.Name("tiles"), i));
+    const auto id = static_cast<std::uint32_t>(tile.Whole("id", Range(0, kGidMask - firstGid)));
+    gids[firstGid + id] = ReadMeaning(tile.raw(), where);
   }
 }
 
 GidTable ReadTilesets(const json& map, const fs::path& mapPath) {
   GidTable gids;
-  for (const json& entry : map.at("tilesets")) {
+  for (const json& entry : Fields(map, "").List("tilesets", 0)) {
     ReadTileset(entry, mapPath.parent_path(), mapPath.string(), gids);
   }
   return gids;
 }
 
-// Layers may sit inside group layers, as a designer tidies the editor's layer list.
-const json* FindLayer(const json& layers, std::string_view name) {
-  for (const json& layer : layers) {
-    if (layer.at("name").get<std::string>() == name) return &layer;
-    if (layer.at("type").get<std::string>() == "group") {
-      if (const json* inner = FindLayer(layer.at("layers"), name)) return inner;
+// The layers of a map or group layer, each an object with a name and a type.
+const json& Layers(const json& owner) {
+  const json& layers = Fields(owner, "").List("layers", 0);
+  for (size_t i = 0; i < layers.size(); ++i) {
+    const Fields layer(layers[i], Fields::At("layers", i));
+    layer.Text("name");
+    layer.Text("type");
+  }
+  return layers;
+}
+
+bool IsGroup(const json& layer) { return layer.at("type") == "group"; }
+
+// Layers may sit inside group layers, as a designer tidies the editor's layer list. The reader
+// refuses documents nested deep enough to exhaust this recursion.
+const json* FindLayer(const json& owner, std::string_view name) {
+  for (const json& layer : Layers(owner)) {
+    if (layer.at("name") == std::string(name)) return &layer;
+    if (IsGroup(layer)) {
+      if (const json* inner = FindLayer(layer, name)) return inner;
     }
   }
   return nullptr;
 }
 
 const json& RequireLayer(const json& map, std::string_view name, std::string_view type) {
-  const json* layer = FindLayer(map.at("layers"), name);
+  const json* layer = FindLayer(map, name);
   if (layer == nullptr) throw BadMap("no layer \"" + std::string(name) + "\"");
-  if (layer->at("type").get<std::string>() != type) {
+  if (layer->at("type") != std::string(type)) {
     throw BadMap("layer \"" + std::string(name) + "\" is not a " + std::string(type));
   }
   return *layer;
@@ -116,19 +130,27 @@ const json& RequireLayer(const json& map, std::string_view name, std::string_vie
 
 // The layer's tile ids in Tiled's order: rows from the top, each row from the left.
 std::vector<std::uint32_t> ReadGids(const json& map, std::string_view name) {
-  const json& layer = RequireLayer(map, name, "tilelayer");
-  if (layer.contains("encoding") && layer.at("encoding").get<std::string>() != "csv") {
+  const Fields layer(RequireLayer(map, name, "tilelayer"), "layer \"" + std::string(name) + "\"");
+  if (layer.Has("encoding") && layer.Text("encoding") != "csv") {
     throw BadMap("layer \"" + std::string(name) + "\" is compressed; save it with the CSV tile layer format");
   }
-  const int width = map.at("width").get<int>();
-  const int height = map.at("height").get<int>();
-  if (layer.at("width").get<int>() != width || layer.at("height").get<int>() != height ||
-      layer.at("data").size() != static_cast<std::size_t>(width) * height) {
+  const Fields doc(map, "");
+  const int width = doc.Whole("width", AtLeast(1));
+  const int height = doc.Whole("height", AtLeast(1));
+  const json& data = layer.List("data", 0);
+  if (layer.Whole("width", AtLeast(1)) != width || layer.Whole("height", AtLeast(1)) != height ||
+      data.size() != static_cast<std::size_t>(width) * height) {
     throw BadMap("layer \"" + std::string(name) + "\" does not cover the map");
   }
   std::vector<std::uint32_t> gids;
-  gids.reserve(layer.at("data").size());
-  for (const json& gid : layer.at("data")) gids.push_back(gid.get<std::uint32_t>() & kGidMask);
+  gids.reserve(data.size());
+  for (const json& gid : data) {
+    // Tile ids are unsigned 32-bit numbers; the flip flags live in their top bits.
+    if (!gid.is_number_unsigned() || gid.get<std::uint64_t>() > UINT32_MAX) {
+      throw BadMap(layer.Name("data") + " holds an entry that is not a tile id from 0 to 4294967295");
+    }
+    gids.push_back(static_cast<std::uint32_t>(gid.get<std::uint64_t>()) & kGidMask);
+  }
   return gids;
 }
 
@@ -137,9 +159,9 @@ std::vector<std::uint32_t> ReadGids(const json& map, std::string_view name) {
 template <class T, class Pick>
 std::vector<T> ReadCells(const json& map, std::string_view layer, const GidTable& gids, T fallback,
                          Pick pick, const std::string& path) {
+  const std::vector<std::uint32_t> data = ReadGids(map, layer);
   const int width = map.at("width").get<int>();
   const int height = map.at("height").get<int>();
-  const std::vector<std::uint32_t> data = ReadGids(map, layer);
   std::vector<T> cells(data.size(), fallback);
   int odd = 0;
   for (int row = 0; row < height; ++row) {
@@ -173,21 +195,42 @@ struct PixelToWorld {
   Vec2 origin;
   int height;
 
-  Vec2 operator()(const json& object) const {
-    const float x = object.at("x").get<float>() / tileWidth;
-    const float y = static_cast<float>(height) - object.at("y").get<float>() / tileHeight;
+  Vec2 operator()(const Fields& object) const {
+    const float x = object.Number("x", AnyNumber()) / tileWidth;
+    const float y = static_cast<float>(height) - object.Number("y", AnyNumber()) / tileHeight;
     return origin + Vec2{x, y} * StageMap::kCellSize;
   }
 };
 
-std::optional<Vec2> FindHero(const json& layers, const PixelToWorld& toWorld) {
-  for (const json& layer : layers) {
-    const std::string type = layer.at("type").get<std::string>();
-    if (type == "group") {
-      if (auto hero = FindHero(layer.at("layers"), toWorld)) return hero;
-    } else if (type == "objectgroup") {
-      for (const json& object : layer.at("objects")) {
-        if (object.value("name", "") == "hero") return toWorld(object);
+// Compared in world units: a point far off the map has no cell an int can count to.
+bool OnMap(const StageMap& map, Vec2 point) {
+  const Vec2 low = map.Origin();
+  const Vec2 high = map.CellOrigin({map.Width(), map.Height()});
+  return point.x >= low.x && point.y >= low.y && point.x < high.x && point.y < high.y;
+}
+
+// Whether `owner` holds `value` under `key`; a value of another type is simply not equal.
+bool Holds(const json& owner, const char* key, const json& value) {
+  const auto found = owner.find(key);
+  return found != owner.end() && *found == value;
+}
+
+// The objects of an object layer, each checked to be an object.
+std::vector<Fields> Objects(const json& layer, const std::string& where) {
+  const Fields fields(layer, where);
+  const json& list = fields.List("objects", 0);
+  std::vector<Fields> objects;
+  for (size_t i = 0; i < list.size(); ++i) objects.emplace_back(list[i], Fields::At(fields.Name("objects"), i));
+  return objects;
+}
+
+std::optional<Vec2> FindHero(const json& owner, const PixelToWorld& toWorld) {
+  for (const json& layer : Layers(owner)) {
+    if (IsGroup(layer)) {
+      if (auto hero = FindHero(layer, toWorld)) return hero;
+    } else if (layer.at("type") == "objectgroup") {
+      for (const Fields& object : Objects(layer, "layer \"" + layer.at("name").get<std::string>() + "\"")) {
+        if (Holds(object.raw(), "name", "hero")) return toWorld(object);
       }
     }
   }
@@ -198,11 +241,10 @@ std::optional<Vec2> FindHero(const json& layers, const PixelToWorld& toWorld) {
 std::vector<Vec2> ReadSpawns(const json& layer, const PixelToWorld& toWorld, const StageMap& map,
                              const std::string& path) {
   std::vector<Vec2> spawns;
-  for (const json& object : layer.at("objects")) {
+  for (const Fields& object : Objects(layer, "layer \"spawns\"")) {
     const Vec2 point = toWorld(object);
-    if (!object.value("point", false) || !map.Contains(map.CellAt(point))) {
-      Log::Warn("{}: object {} of layer \"spawns\" is not a point on the map; left out", path,
-                object.at("id").get<int>());
+    if (!Holds(object.raw(), "point", true) || !OnMap(map, point)) {
+      Log::Warn("{}: {} is not a point on the map; left out", path, object.path());
       continue;
     }
     spawns.push_back(point);
@@ -214,7 +256,7 @@ std::vector<Vec2> ReadSpawns(const json& layer, const PixelToWorld& toWorld, con
 std::optional<float> NumberProperty(const json& map, std::string_view name) {
   const json* value = FindProperty(map, name);
   if (value == nullptr || !value->is_number()) return std::nullopt;
-  return value->get<float>();
+  return Fields::NumberAt(*value, "property " + std::string(name), AnyNumber());
 }
 
 // The limits keep to the map; without all four the camera's centre may go anywhere over the map.
@@ -250,24 +292,24 @@ StageMap::StageMap(int width, int height, std::vector<TileType> types, std::vect
 
 StageMap::LoadResult StageMap::Load(const std::string& path) {
   try {
-    const json doc = ReadJson(path);
-    if (!doc.is_object() || doc.value("type", "") != "map" || doc.value("orientation", "") != "orthogonal") {
+    const json doc = DataReader::ReadFile(path);
+    if (!doc.is_object() || !Holds(doc, "type", "map") || !Holds(doc, "orientation", "orthogonal")) {
       throw BadMap("not an orthogonal Tiled map");
     }
-    if (doc.value("infinite", false)) throw BadMap("infinite maps are not supported");
-    const int width = doc.at("width").get<int>();
-    const int height = doc.at("height").get<int>();
-    if (width <= 0 || height <= 0) throw BadMap("the map has no cells");
+    if (Holds(doc, "infinite", true)) throw BadMap("infinite maps are not supported");
+    const Fields fields(doc, "");
+    const int width = fields.Whole("width", AtLeast(1));
+    const int height = fields.Whole("height", AtLeast(1));
 
     const GidTable gids = ReadTilesets(doc, path);
     StageMap map(width, height, ReadCells(doc, "terrain", gids, TileType::GRASS, PickTerrain, path),
                  ReadCells(doc, "content", gids, TileSpecific::NONE, PickContent, path));
-    const PixelToWorld toWorld{doc.at("tilewidth").get<float>(), doc.at("tileheight").get<float>(), map.origin_,
-                               height};
+    const PixelToWorld toWorld{fields.Number("tilewidth", Above(0)), fields.Number("tileheight", Above(0)),
+                               map.origin_, height};
     map.spawnPoints_ = ReadSpawns(RequireLayer(doc, "spawns", "objectgroup"), toWorld, map, path);
-    const std::optional<Vec2> hero = FindHero(doc.at("layers"), toWorld);
+    const std::optional<Vec2> hero = FindHero(doc, toWorld);
     if (!hero) throw BadMap("no object named \"hero\"");
-    if (!map.Contains(map.CellAt(*hero))) throw BadMap("the hero starts off the map");
+    if (!OnMap(map, *hero)) throw BadMap("the hero starts off the map");
     map.heroStart_ = *hero;
     map.camera_ = ReadCameraLimits(doc, map, path);
     return {std::move(map), {}};

@@ -21,7 +21,7 @@
 #include "progression/Tutorial.h"
 #include "scenes/BuildingTemplates.h"
 #include "scenes/StageContext.h"
-#include "scenes/StageMapData.h"
+#include "scenes/StageData.h"
 #include "scenes/UiKit.h"
 #include "world/BuildingButton.h"
 #include "world/BuildingManager.h"
@@ -222,13 +222,7 @@ void BuildBar(StageContext& ctx, const BuildingCatalog& catalog, GameManager* ga
 }  // namespace
 
 void BuildStageMap(StageContext& ctx) {
-  StageMapData::LoadResult loaded = StageMapData::Load(ctx.stage, ctx.assetsDir);
-  if (!loaded.data) {
-    // The menu checks the same data before it starts a stage; this is the last line of defence.
-    Log::Error("stage {} cannot be built: {}", ctx.stage, loaded.error);
-    return;
-  }
-  const StageMapData& data = *loaded.data;
+  const StageData& data = *ctx.data;
   GameObject* managers = ctx.managers.Get();
   GameManager* game = managers != nullptr ? managers->GetComponent<GameManager>() : nullptr;
   Tutorial* tutorial = managers != nullptr ? managers->GetComponent<Tutorial>() : nullptr;

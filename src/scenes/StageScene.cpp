@@ -1,26 +1,26 @@
 #include "scenes/StageScene.h"
 
 #include "platform/Scene.h"
-#include "scenes/DefenceTemplates.h"
-#include "scenes/HeroTemplates.h"
-#include "scenes/StageMapData.h"
-#include "scenes/ZombieTemplates.h"
+#include "platform/Log.h"
 #include "scenes/StageContext.h"
+#include "scenes/StageData.h"
 
 namespace nk {
 
 std::string CheckStageData(int stage, const std::string& assetsDir) {
-  const std::string templates = assetsDir + "/templates/";
-  std::string error = StageMapData::Check(stage, assetsDir);
-  if (error.empty()) error = ZombieTemplates::Load(templates + "zombies.json").error;
-  if (error.empty()) error = DefenceTemplates::Load(templates + "defences.json").error;
-  if (error.empty()) error = HeroTemplates::Load(templates + "hero.json").error;
-  return error;
+  return StageData::Load(stage, assetsDir).error;
 }
 
 void BuildStageScene(Scene& scene, int stage, const char* assetsDir) {
+  const StageData::LoadResult loaded = StageData::Load(stage, assetsDir);
   StageContext ctx{scene, stage, assetsDir};
   BuildStageCore(ctx);
+  if (!loaded.data) {
+    // The menu checks the same data before it starts a stage; this is the last line of defence.
+    Log::Error("stage {} cannot be built: {}", stage, loaded.error);
+    return;
+  }
+  ctx.data = &*loaded.data;
   BuildStageMap(ctx);
   BuildStageEnemies(ctx);
   BuildStageDefences(ctx);

@@ -7,23 +7,23 @@
 #include <sstream>
 
 #include "scenes/BuildingCatalog.h"
-#include "scenes/StageMapData.h"
+#include "scenes/StageData.h"
 
 namespace nk::testing {
 namespace {
 
 nlohmann::json Shipped() {
-  std::ifstream in(StageMapData::CatalogPath(NK_TEST_ASSETS));
+  std::ifstream in(StageData::CatalogPath(NK_TEST_ASSETS));
   return nlohmann::json::parse(in);
 }
 
 TEST(BuildingCatalog, ShippedFileLoadsWithEveryKind) {
-  const auto result = BuildingCatalog::Load(StageMapData::CatalogPath(NK_TEST_ASSETS));
+  const auto result = BuildingCatalog::Load(StageData::CatalogPath(NK_TEST_ASSETS));
   ASSERT_TRUE(result.catalog) << result.error;
   const BuildingKindDef& castle = result.catalog->Kind(BuildingType::CASTLE);
   EXPECT_EQ(castle.footprint, (std::array<int, 2>{3, 3}));
   EXPECT_EQ(result.catalog->Kind(BuildingType::LUMBER).visuals.size(), 7u);
-  for (int stage = 1; stage <= 4; ++stage) EXPECT_EQ(StageMapData::Check(stage, NK_TEST_ASSETS), "") << stage;
+  for (int stage = 1; stage <= 4; ++stage) EXPECT_EQ(StageData::Load(stage, NK_TEST_ASSETS).error, "") << stage;
 }
 
 TEST(BuildingCatalog, BrokenFilesAreRefusedNamingFileAndField) {
@@ -33,18 +33,18 @@ TEST(BuildingCatalog, BrokenFilesAreRefusedNamingFileAndField) {
     const char* field;
   };
   const Case cases[] = {
-      {"missing kind", [](nlohmann::json& d) { d["kinds"].erase("BARRACK"); }, "kinds.BARRACK: is missing"},
+      {"missing kind", [](nlohmann::json& d) { d["kinds"].erase("BARRACK"); }, "kinds.BARRACK is missing"},
       {"missing radius", [](nlohmann::json& d) { d["kinds"]["LUMBER"].erase("placingRadius"); },
-       "kinds.LUMBER.placingRadius: is missing"},
+       "kinds.LUMBER.placingRadius is missing"},
       {"radius out of range", [](nlohmann::json& d) { d["kinds"]["LUMBER"]["placingRadius"] = 0; },
-       "kinds.LUMBER.placingRadius: must be"},
+       "kinds.LUMBER.placingRadius must be"},
       {"castle health", [](nlohmann::json& d) { d["kinds"]["CASTLE"]["health"] = -5; }, "kinds.CASTLE.health"},
       {"six visuals", [](nlohmann::json& d) { d["kinds"]["CANNON_TOWER"]["visuals"].erase(0); },
-       "kinds.CANNON_TOWER.visuals: must be 7"},
+       "kinds.CANNON_TOWER.visuals must be 7"},
       {"negative price", [](nlohmann::json& d) { d["kinds"]["GREAT_HALL"]["buildPrice"] = {10, -1}; },
        "kinds.GREAT_HALL.buildPrice"},
       {"producer cycle", [](nlohmann::json& d) { d["kinds"]["CRYSTAL_MINE"].erase("producer"); },
-       "kinds.CRYSTAL_MINE.producer: is missing"},
+       "kinds.CRYSTAL_MINE.producer is missing"},
       {"version", [](nlohmann::json& d) { d["version"] = 2; }, "version"},
   };
   for (const Case& c : cases) {
@@ -59,8 +59,8 @@ TEST(BuildingCatalog, BrokenFilesAreRefusedNamingFileAndField) {
   EXPECT_EQ(BuildingCatalog::Load("/nowhere/buildings.json").error, "/nowhere/buildings.json: cannot be read");
 }
 
-TEST(StageMapData, MissingMapStopsTheStageWithTheFileNamed) {
-  const std::string error = StageMapData::Check(9, NK_TEST_ASSETS);
+TEST(StageData, MissingMapStopsTheStageWithTheFileNamed) {
+  const std::string error = StageData::Load(9, NK_TEST_ASSETS).error;
   EXPECT_NE(error.find("stage9.tmj"), std::string::npos) << error;
 }
 

@@ -70,5 +70,32 @@ TEST(CurrencyManager, TokensAreStoredAtOnceAndShownTwice) {
   EXPECT_EQ(f.game().stats.tokensCollected, 12);
 }
 
+TEST(CurrencyManager, AmountsAndTheirStatisticsStopAtTheEndsOfTheirRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const struct {
+    void (CurrencyManager::*add)(int32_t);
+    int32_t CurrencyManager::*amount;
+  } kinds[] = {{&CurrencyManager::AddWood, &CurrencyManager::woods},
+               {&CurrencyManager::AddCrystal, &CurrencyManager::crystals},
+               {&CurrencyManager::AddEssence, &CurrencyManager::essences},
+               {&CurrencyManager::AddTokens, &CurrencyManager::tokens}};
+  for (const auto& kind : kinds) {
+    testing::CoreFixture f;
+    CurrencyManager& ledger = f.ledger();
+    (ledger.*kind.add)(kMax);
+    (ledger.*kind.add)(2);
+    EXPECT_EQ(ledger.*kind.amount, kMax);
+    (ledger.*kind.add)(kMin);
+    (ledger.*kind.add)(kMin);
+    EXPECT_EQ(ledger.*kind.amount, kMin);
+  }
+  testing::CoreFixture f;
+  f.ledger().AddTokens(kMax);
+  f.ledger().AddTokens(2);
+  EXPECT_EQ(f.store().GetInt("GoldenTokens", 0), kMax);
+  EXPECT_EQ(f.game().stats.tokensCollected, kMax);
+}
+
 }  // namespace
 }  // namespace nk

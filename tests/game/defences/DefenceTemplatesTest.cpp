@@ -41,6 +41,10 @@ TEST(DefenceTemplatesTest, BrokenFileIsRefusedNamingFileAndField) {
       {"/projectiles/bolt/effect"_json_pointer, "smoke", "names no effect smoke"},
       {"/barracks/posts"_json_pointer, nlohmann::json::array(), "barracks.posts"},
       {"/version"_json_pointer, 2, "version"},
+      // Counts far past any sprite family once allocated frame names until the game died.
+      {"/effects/impact/frames"_json_pointer, 2000000000, "effects.impact.frames must be a whole number from 1 to 64"},
+      {"/soldier/swingFrames"_json_pointer, 4294967297u, "soldier.swingFrames must be a whole number from 1 to 64"},
+      {"/towers/CANNON_TOWER/rangeRadius"_json_pointer, 1e39, "towers.CANNON_TOWER.rangeRadius is too large"},
   };
   const std::string path = nk::testing::ScratchFile("nk_defences_broken", ".json").string();
   for (const auto& c : cases) {

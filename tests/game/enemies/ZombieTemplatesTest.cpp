@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/StageContext.h"
+#include "scenes/StageData.h"
 #include "scenes/ZombieTemplates.h"
 
 namespace nk::testing {
@@ -68,6 +69,12 @@ TEST(ZombieTemplates, BadValuesAreRefusedNamingTheFileAndTheField) {
       {[](json& d) { d["stages"]["2"][1]["kind"] = "ghost"; }, "stages.2[1].kind names no kind ghost"},
       {[](json& d) { d["healthBar"]["fill"] = json::array({1, 0}); }, "healthBar.fill must be"},
       {[](json& d) { d["deathEffects"][0]["frames"] = 0; }, "deathEffects[0].frames must be a whole number"},
+      // Draw slots this large overflowed the spawner's sums.
+      {[](json& d) { d["stages"]["1"][0]["start"] = 2000000000; }, "stages.1[0].start must be a whole number from 0"},
+      {[](json& d) { d["stages"]["2"][1]["chance"] = 2000000000; }, "stages.2[1].chance must be a whole number from 0"},
+      // Past 2^32 a count once read as what was left after truncation (4294967297 as 1).
+      {[](json& d) { d["kinds"][0]["frames"] = 4294967297u; }, "kinds[0].frames must be a whole number from 1 to 64"},
+      {[](json& d) { d["kinds"][0]["mass"] = -4294967295.0; }, "kinds[0].mass must be above 0"},
   };
   for (const Case& c : cases) {
     json data = Shipped();
@@ -83,13 +90,15 @@ TEST(ZombieTemplates, BadValuesAreRefusedNamingTheFileAndTheField) {
 // The stage's own enemy part, on a bare scene with the managers it expects.
 class StagePartFixture {
  public:
-  explicit StagePartFixture(int stage) : engine_(store_) {
-    engine_.RegisterScene(stage, [stage](Scene& s) {
+  explicit StagePartFixture(int stage)
+      : data_(StageData::Load(stage, NK_TEST_ASSETS)), engine_(store_) {
+    engine_.RegisterScene(stage, [this, stage](Scene& s) {
       GameObject& managers = s.CreateObject("Managers");
       managers.AddComponent<GameManager>();
       managers.AddComponent<DayNightManager>();
       StageContext ctx{s, stage, NK_TEST_ASSETS};
       ctx.managers = &managers;
+      ctx.data = &*data_.data;
       BuildStageEnemies(ctx);
     });
     engine_.LoadScene(stage);
@@ -100,6 +109,7 @@ class StagePartFixture {
   }
 
  private:
+  StageData::LoadResult data_;
   MemoryStore store_;
   Engine engine_;
 };

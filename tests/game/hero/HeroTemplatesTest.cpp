@@ -46,6 +46,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, BrokenHeroFile,
                          ::testing::Values(std::make_pair("/hero/speed", "hero.speed must be a number"),
                                            std::make_pair("/aimStick/animator", "aimStick.animator"),
                                            std::make_pair("/camera/zoomLimit", "camera.zoomLimit"),
+                                           // A text where the animator wants a flag or a number.
+                                           std::make_pair("/hero/animator/states/0/loop",
+                                                          "hero.animator.states[0].loop must be true or false"),
+                                           std::make_pair("/hero/animator/states/1/fps",
+                                                          "hero.animator.states[1].fps must be a number"),
                                            std::make_pair("/version", "version")));
 
 }  // namespace

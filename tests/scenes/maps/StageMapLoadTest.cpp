@@ -192,6 +192,37 @@ TEST_F(StageMapLoad, UnusableFilesGiveAnErrorNamingTheFile) {
   EXPECT_NE(absent.error.find("stage9.tmj"), std::string::npos);
 }
 
+// Hostile or mistyped files from tests/scenes/maps/fixtures: each is refused with the file and the
+// field named, never read as something else, and never takes the game down.
+TEST(StageMapFixtures, BadFilesAreRefusedNamingWhatIsWrong) {
+  const std::filesystem::path dir =
+      std::filesystem::path(NK_TEST_ASSETS).parent_path() / "tests" / "scenes" / "maps" / "fixtures";
+  const struct {
+    const char* file;
+    const char* says;
+  } cases[] = {
+      {"deep_groups.tmj", "nests deeper than 64 levels"},
+      {"float_tile_id.tmj", "layer \"terrain\".data holds an entry that is not a tile id"},
+      {"huge_tile_id.tmj", "layer \"content\".data holds an entry that is not a tile id"},
+      {"negative_tile_id.tmj", "layer \"content\".data holds an entry that is not a tile id"},
+      {"wrapping_width.tmj", "width must be a whole number from 1 to 2147483647"},
+      {"hero_far_away.tmj", "x is too large"},
+      {"hero_off_below.tmj", "the hero starts off the map"},
+      {"numbered_layer_name.tmj", "layers[2].name must be a non-empty text"},
+      {"list_property.tmj", "the type of a tile must be a non-empty text"},
+      {"tile_id_past_the_flags.tmj", "tileset.tiles[1].id must be a whole number from 0"},
+      {"zero_tile_width.tmj", "tilewidth must be above 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto loaded = StageMap::Load((dir / c.file).string());
+    EXPECT_FALSE(loaded.map);
+    EXPECT_NE(loaded.error.find(c.file), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.error.find(c.says), std::string::npos) << loaded.error;
+  }
+  EXPECT_TRUE(StageMap::Load((dir / "good.tmj").string()).map) << "the fixtures differ from a good map in one value";
+}
+
 TEST_F(StageMapLoad, CellsAndWorldPointsConvertBothWays) {
   const StageMap map = LoadOk(SmallMap());
   EXPECT_EQ(map.CellAt({-2.0f, -1.0f}), Cell(0, 0));
