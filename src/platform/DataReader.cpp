@@ -138,12 +138,13 @@ float DataReader::NumberAt(const json& value, const std::string& where, Bound bo
 }
 
 int DataReader::WholeAt(const json& value, const std::string& where, Bound bound) {
-  constexpr double kLargest = std::numeric_limits<int>::max();
-  const Bound held{bound.low, std::min(bound.high, kLargest), bound.lowIncluded};
+  constexpr double kLeast = std::numeric_limits<int>::min();
+  constexpr double kMost = std::numeric_limits<int>::max();
+  const Bound held{std::max(bound.low, kLeast), std::min(bound.high, kMost), bound.lowIncluded || bound.low < kLeast};
   const std::optional<std::int64_t> number = Integer(value);
   if (!number || !held.Admits(static_cast<double>(*number))) {
-    const bool large = number && *number > kLargest;
-    const Bound shown = large ? held : bound;
+    const bool outside = number && (*number < kLeast || *number > kMost);
+    const Bound shown = outside ? held : bound;
     throw Refused(where + " must be a whole number " + (shown.Ranged() || !shown.lowIncluded ? "" : "of ") +
                   shown.Describe());
   }

@@ -1,0 +1,33 @@
+// The game reads its string tables from the same assets folder as its stages, so a build started
+// from anywhere (or pointed at other assets) shows the texts that ship beside it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameRuntime.h"
+#include "platform/Localization.h"
+
+namespace nk {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AssetsFolder, StringTablesComeFromTheAssetsTheGameRunsWith) {
+  const fs::path assets = fs::path(::testing::TempDir()) / "nightkeep-other-assets";
+  fs::create_directories(assets / "locale");
+  std::ofstream(assets / "locale" / "ru.json") << R"({"Day ": "Сутки "})";
+  setenv("NIGHTKEEP_ASSETS", assets.string().c_str(), 1);
+  {
+    GameRuntime runtime({(assets / "data").string(), 1, "ru", true});
+    EXPECT_EQ(Localization::Translate("Day "), "Сутки ");
+  }
+  unsetenv("NIGHTKEEP_ASSETS");
+  Localization::SetLanguage(Localization::kEnglish);
+  Localization::LoadFrom(std::string(NK_TEST_ASSETS) + "/locale");
+  fs::remove_all(assets);
+}
+
+}  // namespace
+}  // namespace nk
