@@ -1,13 +1,11 @@
 #include "ads/Ads.h"
 
-#include "ads/SimulatedAdService.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "platform/Time.h"
 #include "world/DayNightManager.h"
 
 namespace nk {
@@ -38,17 +36,19 @@ void Ads::OnFrame() {
   }
   if (Button* button = woodButton.Get()) button->interactable = drawWood;
   if (Button* button = crystalButton.Get()) button->interactable = drawCrystal;
+  ShowSecondChanceOffer();
+  _instance = this;
+}
+
+void Ads::ShowSecondChanceOffer() {
+  GameManager* game = GameManager::_instance;
+  GameObject* offer = game != nullptr ? game->getAd() : nullptr;
+  if (offer == nullptr) return;
   // The offer comes back only while the run can still take its second chance; otherwise a castle
   // that fell, or a hero on its second death, would be offered a revival.
-  if (drawAgain && GameManager::_instance != nullptr && GameManager::_instance->SecondChanceAvailable()) {
-    if (GameObject* offer = GameManager::_instance->getAd()) offer->SetActive(true);
-  }
-  _instance = this;
-
-  // The simulated service plays its card in real time, whatever the game's time scale.
-  SimulatedAdService& simulated = SimulatedAdService::instance();
-  if (&RewardedAdService::current() == &simulated) simulated.Update(Time::unscaledDeltaTime());
-  if (GameObject* card = adCard.Get()) card->SetActive(simulated.showing());
+  if (drawAgain && game->SecondChanceAvailable()) offer->SetActive(true);
+  // Usable only when a press does something: shows the advertisement, or revives without one.
+  if (Button* button = offer->GetComponent<Button>()) button->interactable = drawAgain || loadFailed_[kAgain];
 }
 
 int32_t Ads::Reward() {
@@ -58,6 +58,7 @@ int32_t Ads::Reward() {
 
 void Ads::OpenShop(GameObject* g) {
   if (g != nullptr) g->SetActive(true);
+  RetryFailedOffers();
   if (SoundManager::instance != nullptr && SoundManager::instance->ToolTip_Popup) {
     SoundManager::instance->ToolTip_Popup->Play();
   }
@@ -91,12 +92,33 @@ void Ads::UserChoseToWatchAd() {
       if (service.IsLoaded(rVideoAgain)) {
         service.Show(rVideoAgain);
         drawAgain = false;
+      } else if (loadFailed_[kAgain]) {
+        GrantSecondChance();
       }
       break;
   }
 }
 
-RewardedAdService::AdId Ads::Request(const std::string& unit, void (Ads::*onLoaded)()) {
+// A wood or crystal offer whose advertisement found no fill is asked for again when the player
+// looks at the offers; otherwise one bad moment of the network would end the offer for the stage.
+void Ads::RetryFailedOffers() {
+  if (loadFailed_[kWood]) {
+    RewardedAdService::current().Drop(rVideoWood);
+    RequestWoodRewardAd();
+  }
+  if (loadFailed_[kCrystal]) {
+    RewardedAdService::current().Drop(rVideoCrystal);
+    RequestCrystalRewardAd();
+  }
+}
+
+void Ads::GrantSecondChance() {
+  GameManager* game = GameManager::_instance;
+  if (game != nullptr && game->isGameOver && game->SecondChanceAvailable()) game->StatAfterAd();
+}
+
+RewardedAdService::AdId Ads::Request(const std::string& unit, int32_t kind, void (Ads::*onLoaded)()) {
+  loadFailed_[kind] = false;
   // The service outlives the scene: its answers reach this controller only while it exists.
   Ref<Ads> self(this);
   auto call = [self](auto member) {
@@ -108,7 +130,9 @@ RewardedAdService::AdId Ads::Request(const std::string& unit, void (Ads::*onLoad
   listener.loaded = [self, onLoaded] {
     if (Ads* ads = self.Get()) (ads->*onLoaded)();
   };
-  listener.failedToLoad = call(&Ads::HandleRewardedAdFailedToLoad);
+  listener.failedToLoad = [self, kind](const std::string& message) {
+    if (Ads* ads = self.Get()) ads->HandleRewardedAdFailedToLoad(kind, message);
+  };
   listener.opening = call(&Ads::HandleRewardedAdOpening);
   listener.failedToShow = call(&Ads::HandleRewardedAdFailedToShow);
   listener.earned = call(&Ads::HandleUserEarnedReward);
@@ -119,9 +143,9 @@ RewardedAdService::AdId Ads::Request(const std::string& unit, void (Ads::*onLoad
   return id;
 }
 
-void Ads::RequestWoodRewardAd() { rVideoWood = Request(adUnitIdWood, &Ads::OnWoodLoaded); }
-void Ads::RequestCrystalRewardAd() { rVideoCrystal = Request(adUnitIdCrystal, &Ads::OnCrystalLoaded); }
-void Ads::RequestAgainRewardAd() { rVideoAgain = Request(adUnitIdAgain, &Ads::OnAgainLoaded); }
+void Ads::RequestWoodRewardAd() { rVideoWood = Request(adUnitIdWood, kWood, &Ads::OnWoodLoaded); }
+void Ads::RequestCrystalRewardAd() { rVideoCrystal = Request(adUnitIdCrystal, kCrystal, &Ads::OnCrystalLoaded); }
+void Ads::RequestAgainRewardAd() { rVideoAgain = Request(adUnitIdAgain, kAgain, &Ads::OnAgainLoaded); }
 
 void Ads::OnWoodLoaded() {
   drawWood = true;
@@ -138,9 +162,10 @@ void Ads::OnAgainLoaded() {
   Log::Error("ADD_CALLBACK AGAIN Ad Loaded 0");
 }
 
-void Ads::HandleRewardedAdFailedToLoad(const std::string& message) {
+void Ads::HandleRewardedAdFailedToLoad(int32_t kind, const std::string& message) {
   Log::Error("ADD_CALLBACK Ad failed to Load " + message);
-  if (isWood == kAgain && GameManager::_instance != nullptr) GameManager::_instance->StatAfterAd();
+  loadFailed_[kind] = true;
+  if (kind == kAgain && isWood == kAgain) GrantSecondChance();
 }
 
 void Ads::HandleRewardedAdOpening(const std::string& text) {
@@ -176,6 +201,13 @@ void Ads::HandleRewardedAdClosed(const std::string& text) {
     RequestCrystalRewardAd();
   } else {
     addClosed = true;
+    // Closed before the reward: the one second-chance advertisement is spent, so its offer goes;
+    // a reward reported after the close still revives through the frame step.
+    if (!rewardEarned) {
+      if (GameObject* offer = GameManager::_instance != nullptr ? GameManager::_instance->getAd() : nullptr) {
+        offer->SetActive(false);
+      }
+    }
   }
 }
 

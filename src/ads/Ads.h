@@ -1,6 +1,12 @@
 #pragma once
 // The stage's rewarded advertisements: wood and crystal offers worth 150 per day reached, and
 // the second chance after the hero died. While one is on screen the battle is frozen.
+//
+// Two rules keep a reward from being lost or faked: a failed load counts for the advertisement
+// that failed (a wood offer that finds no fill never grants a second chance), and a second-chance
+// advertisement that failed to load grants the second chance when the player asks for it, so the
+// offer never sits there doing nothing.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -39,8 +45,6 @@ class Ads : public Behaviour<Ads> {
   std::string adUnitIdWood;
   std::string adUnitIdCrystal;
   std::string adUnitIdAgain;
-  // The full-screen card the simulated service shows while an advertisement plays.
-  Ref<GameObject> adCard;
 
   // The ad-unit identifiers of this build (the sim's `ad` commands name them by kind).
   static inline const char* const kUnitWood = "nightkeep-wood";
@@ -59,18 +63,25 @@ class Ads : public Behaviour<Ads> {
   void RequestCrystalRewardAd();
   void RequestAgainRewardAd();
 
-  void HandleRewardedAdFailedToLoad(const std::string& message);
+  // `kind` is the advertisement that failed (kWood, kCrystal or kAgain).
+  void HandleRewardedAdFailedToLoad(int32_t kind, const std::string& message);
   void HandleRewardedAdOpening(const std::string& text);
   void HandleRewardedAdFailedToShow(const std::string& message);
   void HandleUserEarnedReward(const std::string& reward);
   void HandleRewardedAdClosed(const std::string& text);
 
  private:
-  RewardedAdService::AdId Request(const std::string& unit, void (Ads::*onLoaded)());
+  RewardedAdService::AdId Request(const std::string& unit, int32_t kind, void (Ads::*onLoaded)());
   void OnWoodLoaded();
   void OnCrystalLoaded();
   void OnAgainLoaded();
+  void RetryFailedOffers();
+  void ShowSecondChanceOffer();
+  // The second chance without an advertisement, while the run can still take it.
+  void GrantSecondChance();
   static int32_t Reward();
+
+  std::array<bool, 3> loadFailed_{};
 };
 
 }  // namespace nk

@@ -37,7 +37,8 @@ RewardedAdService::AdId SimulatedAdService::Create(const std::string& adUnitId, 
 }
 
 void SimulatedAdService::Drop(AdId id) {
-  if (onScreen_ == id) onScreen_ = 0;
+  // Dropped while on screen (its scene went away): nothing of it may answer any more.
+  if (shown_.open && shown_.id == id) shown_ = Shown{};
   std::erase_if(ads_, [id](const Ad& ad) { return ad.id == id; });
 }
 
@@ -56,27 +57,29 @@ bool SimulatedAdService::IsLoaded(AdId id) const {
 void SimulatedAdService::Show(AdId id) {
   Ad* ad = FindAd(id);
   if (ad == nullptr) return;
-  if (ad->phase != Phase::Loaded || onScreen_ != 0) {
+  if (ad->phase != Phase::Loaded || shown_.open) {
     if (auto failed = ad->listener.failedToShow) Deliver([failed] { failed("not ready"); });
     return;
   }
-  ad->phase = Phase::Shown;
-  ad->earned = false;
-  onScreen_ = id;
-  watched_ = 0.0f;
+  // A shown advertisement is spent; the game requests a fresh one if it wants another.
+  ad->phase = Phase::Created;
+  shown_ = Shown{id, ad->listener, true, false, 0.0f};
   if (auto opening = ad->listener.opening) Deliver([opening] { opening("rewarded card"); });
 }
 
 void SimulatedAdService::Update(float realSeconds) {
+  if (shown_.open) shown_.watched += realSeconds;
   if (!automatic_) return;
   for (Ad& ad : ads_) {
     if (ad.phase != Phase::Loading) continue;
     ad.waited += realSeconds;
     if (ad.waited >= timing_.loadSeconds) MarkLoaded(ad);
   }
-  if (onScreen_ == 0) return;
-  watched_ += realSeconds;
-  if (watched_ >= timing_.watchSeconds && !earnedOnScreen()) ReportEarned();
+  if (shown_.open && secondsToReward() <= 0.0f && !shown_.earned) ReportEarned();
+}
+
+float SimulatedAdService::secondsToReward() const {
+  return shown_.open ? std::max(0.0f, timing_.watchSeconds - shown_.watched) : 0.0f;
 }
 
 bool SimulatedAdService::ReportLoaded(const std::string& adUnitId) {
@@ -95,32 +98,22 @@ bool SimulatedAdService::ReportFailedToLoad(const std::string& adUnitId, const s
 }
 
 bool SimulatedAdService::ReportEarned() {
-  Ad* ad = FindAd(onScreen_);
-  if (ad == nullptr || ad->earned) return false;
-  ad->earned = true;
-  if (auto earned = ad->listener.earned) Deliver([earned] { earned("Reward 1"); });
+  if (!shown_.listener.earned || shown_.earned) return false;
+  shown_.earned = true;
+  Deliver([earned = shown_.listener.earned] { earned("Reward 1"); });
   return true;
 }
 
 bool SimulatedAdService::ReportClosed() {
-  Ad* ad = FindAd(onScreen_);
-  if (ad == nullptr) return false;
-  onScreen_ = 0;
-  // A shown advertisement is spent; the game requests a fresh one if it wants another.
-  ad->phase = Phase::Created;
-  if (auto closed = ad->listener.closed) Deliver([closed] { closed("rewarded card"); });
+  if (!shown_.open) return false;
+  shown_.open = false;
+  if (auto closed = shown_.listener.closed) Deliver([closed] { closed("rewarded card"); });
   return true;
-}
-
-bool SimulatedAdService::earnedOnScreen() const {
-  const Ad* ad = FindAd(onScreen_);
-  return ad != nullptr && ad->earned;
 }
 
 void SimulatedAdService::Reset() {
   ads_.clear();
-  onScreen_ = 0;
-  watched_ = 0.0f;
+  shown_ = Shown{};
   automatic_ = false;
 }
 

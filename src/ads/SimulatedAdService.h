@@ -3,7 +3,8 @@
 // and answers through the engine's main-thread queue. Scripted (the sim, tests): it answers only
 // when told, through the Report... calls. Automatic (the windowed game): an advertisement loads
 // about a second after it is requested, and one on screen earns its reward after a few seconds;
-// the card's close control closes it.
+// the card's controls close it. As with real services, the reward of the advertisement last shown
+// may still be reported after it closed.
 #include <string>
 #include <vector>
 
@@ -30,43 +31,54 @@ class SimulatedAdService : public RewardedAdService {
   void SetAutomatic(bool automatic) { automatic_ = automatic; }
   void SetTiming(const Timing& timing) { timing_ = timing; }
   bool automatic() const { return automatic_; }
-  // Advances the automatic answers by real seconds.
+  // Advances the card's clock and, when automatic, the loads and the reward, by real seconds.
   void Update(float realSeconds);
 
   // --- Scripted answers, for the newest requested advertisement of that unit ---
   // False when no advertisement of that unit is waiting for a load.
   bool ReportLoaded(const std::string& adUnitId);
   bool ReportFailedToLoad(const std::string& adUnitId, const std::string& message);
-  // For the advertisement on screen; false when none is.
+  // The reward of the advertisement on screen, or of the last one shown if it closed unrewarded;
+  // false when there is none.
   bool ReportEarned();
+  // Closes the advertisement on screen; false when none is.
   bool ReportClosed();
 
   // The advertisement on screen, if any.
-  bool showing() const { return onScreen_ != 0; }
-  float watchedSeconds() const { return watched_; }
-  bool earnedOnScreen() const;
+  bool showing() const { return shown_.open; }
+  // Seconds of watching left before the automatic reward (0 once it is due).
+  float secondsToReward() const;
+  bool earnedOnScreen() const { return shown_.open && shown_.earned; }
   // Everything forgotten (a fresh engine).
   void Reset();
 
  private:
-  enum class Phase { Created, Loading, Loaded, Shown };
+  enum class Phase { Created, Loading, Loaded };
   struct Ad {
     AdId id = 0;
     std::string unit;
     RewardedAdListener listener;
     Phase phase = Phase::Created;
     float waited = 0.0f;
-    bool earned = false;
   };
   Ad* FindAd(AdId id);
   const Ad* FindAd(AdId id) const;
   Ad* NewestLoading(const std::string& unit);
   void MarkLoaded(Ad& ad);
 
+  // The advertisement last shown, kept apart so that its late reward still reaches the game after
+  // the game dropped it.
+  struct Shown {
+    AdId id = 0;
+    RewardedAdListener listener;
+    bool open = false;
+    bool earned = false;
+    float watched = 0.0f;
+  };
+
   std::vector<Ad> ads_;
   AdId nextId_ = 1;
-  AdId onScreen_ = 0;
-  float watched_ = 0.0f;
+  Shown shown_;
   bool automatic_ = false;
   Timing timing_{};
   std::string appId_;

@@ -31,6 +31,15 @@ void Badge(Canvas& c) {
   motif::Coin(c, {24, 21}, 10);
 }
 
+// The rewarded-advertisement offer: a little screen with a play mark and a spark of reward.
+void AdOffer(Canvas& c) {
+  style::Body(c, Shape::Rect(5, 9, 43, 37, 6), Hex(0x2E3F66), 2.2f);
+  c.Stroke(Shape::Rect(8, 12, 40, 34, 4), Hex(0xF2C14E), 1.4f);
+  style::Flat(c, Shape::Polygon({{19, 16}, {19, 30}, {31, 23}}, 0.8f), Hex(0xFFFFFF), 0.6f);
+  style::Flat(c, Shape::Rect(17, 38, 31, 43, 1.5f), Hex(0x2E3F66), 1.2f);
+  style::Sparkle(c, {40, 9}, 6, Hex(0xFFE27A));
+}
+
 }  // namespace
 
 void AddIconSprites(SpriteCatalog& catalog) {
@@ -39,6 +48,7 @@ void AddIconSprites(SpriteCatalog& catalog) {
   catalog.Add("icon.essence", kSize, kSize, {0.5f, 0.5f}, [](Canvas& c) { motif::Wisp(c, {24, 25}, 22); });
   catalog.Add("icon.token", kSize, kSize, {0.5f, 0.5f}, [](Canvas& c) { motif::Coin(c, {24, 24}, 20); });
   catalog.Add("icon.token.badge", kSize, kSize, {0.5f, 0.5f}, Badge);
+  catalog.Add("icon.ad", kSize, kSize, {0.5f, 0.5f}, AdOffer);
 }
 
 }  // namespace nk::art

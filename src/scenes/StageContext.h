@@ -19,6 +19,7 @@ struct StageContext {
   Ref<GameObject> managers{};     // the object that carries the stage's managers
   Ref<GameObject> hudCanvas{};    // the screen canvas of the HUD
   Ref<GameObject> worldCanvas{};  // the world-space canvas for bars and building panels
+  Ref<GameObject> windowCanvas{};  // the screen canvas of the windows above the HUD
   // The building templates, indexed by building kind (0 castle … 7 great hall).
   std::array<Ref<GameObject>, 8> buildingTemplates{};
   // The hero's arrow (a projectile with a Bullet), made by the defences part for the hero part.
@@ -33,6 +34,7 @@ struct StageContext {
 
 // The parts of a stage, built in this order by BuildStageScene.
 void BuildStageCore(StageContext& ctx);      // camera, HUD, controller, ledger, clock, toast, menus
+void BuildStageOffers(StageContext& ctx);    // advertisement offers and card, token exchange
 void BuildStageMap(StageContext& ctx);       // tiles, grid, build mode, build bar, building templates
 void BuildStageEnemies(StageContext& ctx);   // spawn points, wave spawner, zombie templates
 void BuildStageDefences(StageContext& ctx);  // towers, projectiles, barracks and soldiers on the templates

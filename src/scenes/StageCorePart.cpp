@@ -1,9 +1,8 @@
 // The core of a stage scene: camera, canvases, the managers of the run, and the HUD, pause menu,
-// game-over window, toast, banner, tutorial hints and advertisement card that they drive.
+// game-over window, toast, banner and tutorial hints that they drive.
 #include <string>
 
 #include "ads/Ads.h"
-#include "ads/SimulatedAdService.h"
 #include "core/CurrencyManager.h"
 #include "core/DestroyOnTime.h"
 #include "core/GameManager.h"
@@ -16,7 +15,6 @@
 #include "persistence/SaveManager2.h"
 #include "persistence/SaveManager3.h"
 #include "persistence/SaveManager4.h"
-#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -41,7 +39,7 @@ constexpr int kLeft = 3;  // TextAlign::MiddleLeft
 constexpr int kFogOrder = 0;
 constexpr int kHudOrder = 10;
 constexpr int kWindowOrder = 20;
-constexpr int kAdCardOrder = 30;
+// 30: the advertisement card (the offers part).
 constexpr int kFadeOrder = 40;
 
 // The stage's own save store; the scene of stage N holds only the copy for N.
@@ -69,7 +67,6 @@ struct Managers {
   DayNightManager* clock;
   MessageHandler* toast;
   Tutorial* tutorial;
-  Ads* ads;
 };
 
 Managers CreateManagers(StageContext& ctx) {
@@ -84,7 +81,7 @@ Managers CreateManagers(StageContext& ctx) {
   SetUpgradeCeilings(object.AddComponent<Upgrades>());
   m.tutorial = &object.AddComponent<Tutorial>();
   AddSaveStore(object, ctx.stage);
-  m.ads = &object.AddComponent<Ads>();
+  object.AddComponent<Ads>();
   return m;
 }
 
@@ -99,14 +96,7 @@ void CreateCameraAndCanvases(StageContext& ctx) {
   ctx.worldCanvas = &world;
 }
 
-UiLabelStyle Style(float size, Color color = Color::White(), bool bold = false, int alignment = 4) {
-  UiLabelStyle style;
-  style.fontSize = size;
-  style.color = color;
-  style.bold = bold;
-  style.alignment = alignment;
-  return style;
-}
+using ui::Style;
 
 // One amount of the resource bar: its icon and its number. The bar is narrow enough to leave the
 // dial its place at the top centre of the narrowest screen (960 canvas units, 4:3).
@@ -340,22 +330,6 @@ void BuildGameOverWindow(StageContext& ctx, GameManager& game, GameObject& windo
   });
 }
 
-void BuildAdCard(StageContext& ctx, Ads& ads) {
-  Scene& scene = ctx.scene;
-  GameObject& canvas = ui::ScreenCanvas(scene, "AdCanvas", kAdCardOrder);
-  GameObject& card = ui::Cover(scene, canvas, "AdCard", {0.06f, 0.07f, 0.12f, 0.97f}, true);
-  ui::Caption(scene, card, "Advertisement", Centred({0.5f, 0.5f}, {0.0f, 120.0f}, {800.0f, 70.0f}),
-              Style(56.0f, ui::kGold, true));
-  ui::Caption(scene, card, "Thank you for supporting Nightkeep!", Centred({0.5f, 0.5f}, {0.0f, 30.0f}, {800.0f, 40.0f}),
-              Style(28.0f, ui::kParchment));
-  ui::TextButton(scene, card, "adcard.close", "Close", Centred({1.0f, 1.0f}, {-110.0f, -60.0f}, {160.0f, 56.0f}),
-                 ui::kRedButton, [] { SimulatedAdService::instance().ReportClosed(); });
-  card.SetActive(false);
-  ads.adCard = &card;
-  // The windowed game's service answers by itself; headless runs answer only when scripted.
-  SimulatedAdService::instance().SetAutomatic(!Application::headless());
-}
-
 void BuildFade(StageContext& ctx, GameManager& game) {
   GameObject& canvas = ui::ScreenCanvas(ctx.scene, "FadeCanvas", kFadeOrder);
   GameObject& fade = ui::Cover(ctx.scene, canvas, "FadeOut", Color::Black(), false);
@@ -379,9 +353,9 @@ void BuildStageCore(StageContext& ctx) {
   BuildVictoryBanner(ctx);
   BuildTutorial(ctx, *m.tutorial, *m.clock);
   GameObject& windows = ui::ScreenCanvas(ctx.scene, "WindowCanvas", kWindowOrder);
+  ctx.windowCanvas = &windows;
   BuildPauseMenu(ctx, *m.game, windows);
   BuildGameOverWindow(ctx, *m.game, windows);
-  BuildAdCard(ctx, *m.ads);
   BuildFade(ctx, *m.game);
 }
 

@@ -15,6 +15,7 @@ void BuildStageScene(Scene& scene, int stage, const char* assetsDir) {
   const StageData::LoadResult loaded = StageData::Load(stage, assetsDir);
   StageContext ctx{scene, stage, assetsDir};
   BuildStageCore(ctx);
+  BuildStageOffers(ctx);
   if (!loaded.data) {
     // The menu checks the same data before it starts a stage; this is the last line of defence.
     Log::Error("stage {} cannot be built: {}", stage, loaded.error);

@@ -48,6 +48,15 @@ inline constexpr Color kGreenButton{0.27f, 0.56f, 0.25f, 1.0f};
 inline constexpr Color kRedButton{0.66f, 0.22f, 0.18f, 1.0f};
 inline constexpr Color kBlueButton{0.27f, 0.42f, 0.68f, 1.0f};
 
+inline UiLabelStyle Style(float size, Color color = Color::White(), bool bold = false, int alignment = 4) {
+  UiLabelStyle style;
+  style.fontSize = size;
+  style.color = color;
+  style.bold = bold;
+  style.alignment = alignment;
+  return style;
+}
+
 // A screen canvas object drawn above canvases of lower order.
 GameObject& ScreenCanvas(Scene& scene, const std::string& name, int sortingOrder);
 // A plain object with a rectangle (a group).

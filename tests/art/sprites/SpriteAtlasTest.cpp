@@ -38,7 +38,7 @@ std::vector<std::string> RequiredIds() {
   for (const char* id : {"soldier.stand", "soldier.swing.0", "soldier.swing.2", "projectile.arrow", "projectile.bolt",
                          "projectile.cannonball", "fx.impact.0", "fx.explosion.5", "fx.death.puff.0", "fx.death.bones.0",
                          "fx.death.splat.0", "fx.place.0", "fx.beam", "icon.wood", "icon.crystal", "icon.essence", "icon.token",
-                         "icon.token.badge", "ui.dial", "ui.joystick.base", "ui.joystick.handle", "ui.healthbar.back",
+                         "icon.token.badge", "icon.ad", "ui.dial", "ui.joystick.base", "ui.joystick.handle", "ui.healthbar.back",
                          "ui.healthbar.fill", "ui.pause", "ui.fastforward", "ui.range", "ui.white.square", "ui.white.circle"}) {
     ids.push_back(id);
   }

@@ -92,6 +92,7 @@ class CoreFixture {
     pauseMenu = &Hidden(s, "PauseMenu");
     gameOverWindow = &Hidden(s, "GameOverWindow");
     offer = &s.CreateObject("Offer");
+    offer->AddComponent<Button>();  // the second-chance offer
     g.pauseMenu = pauseMenu;
     g.gameOverWindow = gameOverWindow;
     g.ad = offer;
