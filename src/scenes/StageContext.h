@@ -19,7 +19,6 @@ struct StageContext {
   Ref<GameObject> managers{};     // the object that carries the stage's managers
   Ref<GameObject> hudCanvas{};    // the screen canvas of the HUD
   Ref<GameObject> worldCanvas{};  // the world-space canvas for bars and building panels
-  Ref<GameObject> windowCanvas{};  // the screen canvas of the windows above the HUD
   // The building templates, indexed by building kind (0 castle … 7 great hall).
   std::array<Ref<GameObject>, 8> buildingTemplates{};
   // The hero's arrow (a projectile with a Bullet), made by the defences part for the hero part.

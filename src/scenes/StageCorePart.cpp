@@ -353,7 +353,6 @@ void BuildStageCore(StageContext& ctx) {
   BuildVictoryBanner(ctx);
   BuildTutorial(ctx, *m.tutorial, *m.clock);
   GameObject& windows = ui::ScreenCanvas(ctx.scene, "WindowCanvas", kWindowOrder);
-  ctx.windowCanvas = &windows;
   BuildPauseMenu(ctx, *m.game, windows);
   BuildGameOverWindow(ctx, *m.game, windows);
   BuildFade(ctx, *m.game);

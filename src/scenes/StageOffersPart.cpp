@@ -15,7 +15,10 @@ namespace nk {
 
 namespace {
 
-// Above the windows, below the fade of a scene change.
+// The offer windows lie over the HUD and under the pause menu and the game-over window, so
+// pausing or losing while one is open still shows what matters; the advertisement card covers
+// everything but the fade of a scene change.
+constexpr int kOfferWindowOrder = 15;
 constexpr int kAdCardOrder = 30;
 constexpr Color kScreenBlue{0.09f, 0.12f, 0.22f, 1.0f};
 
@@ -49,9 +52,8 @@ void BuildOffer(Scene& scene, GameObject& panel, Ads& ads, const OfferSlot& slot
                                      });
 }
 
-GameObject& BuildAdOfferWindow(StageContext& ctx, Ads& ads) {
-  Scene& scene = ctx.scene;
-  GameObject& window = ui::Cover(scene, *ctx.windowCanvas, "AdOffers", ui::kDim, true);
+GameObject& BuildAdOfferWindow(Scene& scene, GameObject& canvas, Ads& ads) {
+  GameObject& window = ui::Cover(scene, canvas, "AdOffers", ui::kDim, true);
   GameObject& panel = ui::Panel(scene, window, "AdOffersPanel", Centred({0.5f, 0.5f}, {}, {640.0f, 430.0f}), ui::kWood, 24.0f);
   ui::Caption(scene, panel, "Free resources", Centred({0.5f, 1.0f}, {0.0f, -46.0f}, {600.0f, 56.0f}),
               ui::Style(42.0f, ui::kGold, true));
@@ -66,8 +68,8 @@ GameObject& BuildAdOfferWindow(StageContext& ctx, Ads& ads) {
   return window;
 }
 
-void BuildAdOffers(StageContext& ctx, Ads& ads) {
-  GameObject& window = BuildAdOfferWindow(ctx, ads);
+void BuildAdOffers(StageContext& ctx, GameObject& canvas, Ads& ads) {
+  GameObject& window = BuildAdOfferWindow(ctx.scene, canvas, ads);
   Ref<Ads> self(&ads);
   Ref<GameObject> windowRef(&window);
   ui::IconButton(ctx.scene, *ctx.hudCanvas, "ads.open", "icon.ad", Centred({1.0f, 1.0f}, {-216.0f, -42.0f}, {64.0f, 64.0f}),
@@ -117,8 +119,8 @@ void BuildAdCard(StageContext& ctx) {
 }  // namespace
 
 void BuildStageOffers(StageContext& ctx) {
-  Ads* ads = ctx.managers->GetComponent<Ads>();
-  BuildAdOffers(ctx, *ads);
+  GameObject& canvas = ui::ScreenCanvas(ctx.scene, "OfferCanvas", kOfferWindowOrder);
+  BuildAdOffers(ctx, canvas, *ctx.managers->GetComponent<Ads>());
   BuildAdCard(ctx);
 }
 

@@ -41,7 +41,7 @@ struct ScreenCase {
 };
 
 const std::vector<std::string> kStage = {"hud.", "build.", "price.", "speed", "pause", "toast", "tutorial.", "hint.",
-                                         "panel."};
+                                         "panel.", "ads.open"};
 
 const ScreenCase kScreens[] = {
     {"menu", "", {"menu."}},
@@ -52,6 +52,10 @@ const ScreenCase kScreens[] = {
      "click tutorial.resources\nbuild LUMBER 4 0\ngive wood 5000\ngive crystal 5000\nwait 0.5\ntap 4 0\nwait 0.5",
      kStage},
     {"castle's panel", "tap -0.5 0.5\nwait 0.5", kStage},
+    {"advertisement offers", "click ads.open\nad loaded wood\nwait 0.5", {"ads."}},
+    {"advertisement card", "click ads.wood\nwait 0.5", {"adcard."}},
+    {"advertisement card, rewarded", "ad earned\nwait 0.5", {"adcard."}},
+    {"back from the offers", "click adcard.close\nwait 0.2\nclick ads.close\nwait 0.2", kStage},
     {"pause menu", "key escape\nframes 2", {"pause."}},
     {"night", "key escape\nframes 2\nuntil night\nwait 4", kStage},
     {"game over", "hurt building 0 1000000\nwait 4", {"gameover."}},
