@@ -84,6 +84,23 @@ void FastForwardButton(Canvas& c) {
   style::Flat(c, Shape::Polygon({{31, 19}, {48, 32}, {31, 45}}, 1.5f), Hex(0xFFFFFF), 1.4f);
 }
 
+// The same control lit while the clock runs fast: a gold face and a bright rim.
+void FastForwardOn(Canvas& c) {
+  c.Fill(Shape::Circle({32, 32}, 31), Hex(0xFFF2B0, 0.55f));
+  Face(c, 64, Hex(0xFFE27A), Hex(0xE0A526), Hex(0xFFF6D0));
+  style::Flat(c, Shape::Polygon({{15, 19}, {32, 32}, {15, 45}}, 1.5f), Hex(0x5A3A0A), 1.4f);
+  style::Flat(c, Shape::Polygon({{31, 19}, {48, 32}, {31, 45}}, 1.5f), Hex(0x5A3A0A), 1.4f);
+}
+
+// Where tonight's zombies come in: a red badge with a pointed top, turned towards the spot.
+void SpawnMarker(Canvas& c) {
+  const Vec2 o{24, 28};
+  c.FillOutlined(Shape::Polygon({{24, 1}, {38, 17}, {10, 17}}, 1.0f), Hex(0xE0483A), Hex(0x3A0E0A), 2.0f);
+  c.FillOutlined(Shape::Circle(o, 17), Paint::Radial({20, 22}, 22, Hex(0xFF6B5A), Hex(0xB3241A)), Hex(0x3A0E0A), 2.5f);
+  c.Fill(Shape::Capsule({24, 19}, {24, 30}, 2.8f), Hex(0xFFFFFF));
+  c.Fill(Shape::Circle({24, 37}, 3.0f), Hex(0xFFFFFF));
+}
+
 void Panel(Canvas& c) {
   c.FillOutlined(Shape::Rect(1, 1, 47, 47, 14), Paint::Linear({0, 0}, Hex(0xF3E4C2), {0, 48}, Hex(0xE2CB9A)), Hex(0x7A5232), 3.0f);
   c.Stroke(Shape::Rect(6, 6, 42, 42, 10), Hex(0xC9A86A, 0.7f), 1.2f);
@@ -112,6 +129,8 @@ void AddInterfaceSprites(SpriteCatalog& catalog) {
   }
   catalog.Add("ui.pause", 64, 64, {0.5f, 0.5f}, PauseButton);
   catalog.Add("ui.fastforward", 64, 64, {0.5f, 0.5f}, FastForwardButton);
+  catalog.Add("ui.fastforward.on", 64, 64, {0.5f, 0.5f}, FastForwardOn);
+  catalog.Add("ui.marker.spawn", 48, 48, {0.5f, 0.5f}, SpawnMarker);
   catalog.Add("ui.panel", 48, 48, {0.5f, 0.5f}, Panel);
   catalog.Add("ui.buttonface", 48, 48, {0.5f, 0.5f}, [](Canvas& c) { Face(c, 48, Hex(0x5D7FB8), Hex(0x2E4470), Hex(0x1C2A48)); });
   catalog.Add("ui.range", 256, 256, {0.5f, 0.5f}, [](Canvas& c) {

@@ -28,6 +28,8 @@
 #include "scenes/StageContext.h"
 #include "scenes/UiKit.h"
 #include "world/DayNightManager.h"
+#include "world/DuskWarning.h"
+#include "world/FastForwardLook.h"
 
 namespace nk {
 
@@ -127,6 +129,17 @@ void BuildResourceBar(StageContext& ctx, CurrencyManager& ledger) {
                  Style(20.0f, ui::kGold, true));
 }
 
+// The countdown to nightfall, under the day plate where the kill counter shows at night.
+void BuildDuskWarning(StageContext& ctx) {
+  GameObject& plate = ui::Panel(ctx.scene, *ctx.hudCanvas, "DuskPlate", Centred({0.5f, 1.0f}, {0.0f, -172.0f}, {220.0f, 34.0f}),
+                                {0.55f, 0.22f, 0.06f, 0.92f}, 12.0f, false);
+  DuskWarning& warning = ctx.hudCanvas->AddComponent<DuskWarning>();
+  warning.shownObject = &plate;
+  warning.text = &ui::Label(ctx.scene, plate, "hud.dusk", Centred({0.5f, 0.5f}, {}, {206.0f, 34.0f}),
+                            Style(22.0f, Color::White(), true));
+  plate.SetActive(false);
+}
+
 void BuildClock(StageContext& ctx, DayNightManager& clock) {
   Scene& scene = ctx.scene;
   GameObject& hud = *ctx.hudCanvas;
@@ -145,6 +158,7 @@ void BuildClock(StageContext& ctx, DayNightManager& clock) {
   ui::Sprite(scene, hud, "DialPointer", "ui.dial.pointer", Centred({0.5f, 1.0f}, {0.0f, -14.0f}, {24.0f, 24.0f}));
   clock.speedButton = &ui::IconButton(scene, hud, "speed", "ui.fastforward",
                                       Centred({0.5f, 1.0f}, {88.0f, -60.0f}, {56.0f, 56.0f}), fastForward);
+  clock.speedButton->gameObject().AddComponent<FastForwardLook>();
   ui::Panel(scene, hud, "DayPlate", Centred({0.5f, 1.0f}, {0.0f, -132.0f}, {160.0f, 34.0f}), ui::kWoodDark, 12.0f, false);
   clock.dayNumText =
       &ui::Label(scene, hud, "hud.day", Centred({0.5f, 1.0f}, {0.0f, -132.0f}, {160.0f, 34.0f}), Style(24.0f, ui::kGold, true));
@@ -158,6 +172,7 @@ void BuildClock(StageContext& ctx, DayNightManager& clock) {
   counter.AddComponent<UiControl>("hud.enemyCount");
   counter.SetActive(false);
   ctx.enemyCount = &counter;
+  BuildDuskWarning(ctx);
 }
 
 void BuildFog(StageContext& ctx, DayNightManager& clock) {

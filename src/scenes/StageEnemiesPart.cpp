@@ -9,6 +9,7 @@
 #include "core/DestroyOnTime.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySpawner.h"
+#include "enemies/SpawnMarkers.h"
 #include "enemies/WaveManager.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
@@ -26,6 +27,7 @@
 #include "scenes/StageContext.h"
 #include "scenes/StageData.h"
 #include "scenes/StageMap.h"
+#include "scenes/UiKit.h"
 #include "scenes/ZombieTemplates.h"
 
 namespace nk {
@@ -133,6 +135,23 @@ std::vector<EnemyType> SpawnTable(StageContext& ctx) {
 
 }  // namespace
 
+// One marker per spawn point on the HUD, under the hint cards and the menus.
+void BuildSpawnMarkers(StageContext& ctx, GameObject& managers, const std::vector<Ref<GameObject>>& points) {
+  GameObject* hud = ctx.hudCanvas.Get();
+  if (hud == nullptr) return;
+  GameObject& group = ctx.scene.CreateObject("SpawnMarkers", hud);
+  group.AddComponent<RectTransform>().Stretch();
+  SpawnMarkers& markers = managers.AddComponent<SpawnMarkers>();
+  markers.group = &group;
+  markers.spawnPoints = points;
+  for (size_t i = 0; i < points.size(); ++i) {
+    Image& marker = ui::Sprite(ctx.scene, group, "SpawnMarker", "ui.marker.spawn", {{0.0f, 0.0f}, {}, {44.0f, 44.0f}});
+    marker.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    markers.markers.emplace_back(marker.GetComponent<RectTransform>());
+  }
+  group.SetActive(false);
+}
+
 void BuildStageEnemies(StageContext& ctx) {
   layers::ApplyCollisionMatrix(ctx.scene.physics());
   Container(ctx.scene, "Enemies");
@@ -140,6 +159,7 @@ void BuildStageEnemies(StageContext& ctx) {
   GameObject& managers = *ctx.managers;
   EnemySpawner& spawner = managers.AddComponent<EnemySpawner>();
   spawner.spawnPoints = SpawnPoints(ctx);
+  BuildSpawnMarkers(ctx, managers, spawner.spawnPoints);
   spawner.enemyTypes = SpawnTable(ctx);
   if (GameObject* counter = ctx.enemyCount.Get()) spawner.enemyCount = counter->GetComponent<Text>();
   WaveManager& waves = managers.AddComponent<WaveManager>();

@@ -26,6 +26,7 @@
 #include "world/BuildingButton.h"
 #include "world/BuildingManager.h"
 #include "world/EventsButton.h"
+#include "world/PriceMarks.h"
 #include "world/Tile.h"
 
 namespace nk {
@@ -211,9 +212,11 @@ void LinkButton(GameManager& game, BuildingButton& button) {
 
 void BuildBar(StageContext& ctx, const BuildingCatalog& catalog, GameManager* game, Tutorial* tutorial) {
   GameObject& bar = BuildBarParent(ctx);
+  PriceMarks& marks = bar.AddComponent<PriceMarks>();
   for (BuildingType type : kBuildingTypes) {
     GameObject& tmpl = *ctx.buildingTemplates[static_cast<size_t>(type)];
     BuildingButton& button = BuildButton(ctx, bar, catalog.Kind(type), tmpl);
+    marks.buttons.emplace_back(&button);
     if (game != nullptr) LinkButton(*game, button);
     if (tutorial != nullptr) tutorial->buildingButtons.emplace_back(&button);
   }

@@ -76,10 +76,14 @@ bool BuildingButton::CheckCurrency() const {
 }
 
 void BuildingButton::HoverOver() {
+  MarkShortPrices();
+  if (GameObject* panel = overPanel.Get()) panel->SetActive(true);
+}
+
+void BuildingButton::MarkShortPrices() {
   const CurrencyManager* ledger = CurrencyManager::_instance;
   Tint(woodPriceText, ledger != nullptr && ledger->woods < woodPrice);
   Tint(crystalPriceText, ledger != nullptr && ledger->crystals < crystalPrice);
-  if (GameObject* panel = overPanel.Get()) panel->SetActive(true);
 }
 
 void BuildingButton::OnClick() {

@@ -37,6 +37,8 @@ class BuildingButton : public Behaviour<BuildingButton> {
   bool CheckCurrency() const;
   // Price texts white, or red where the stock is short; shows the tooltip.
   void HoverOver();
+  // The price texts' half of HoverOver.
+  void MarkShortPrices();
   void OnClick();
   void IncreasePrice();
   void DecreasePrice();

@@ -38,7 +38,16 @@ void BuildingManager::OnFrame() {
     if (!GameManager::IsPointerOverUIObject()) TryPlaceBuilding();
   } else if (Input::GetMouseButton()) {
     UpdateCurrentBuildingData();
+  } else if (Input::mousePresent() && Input::touchCount() == 0) {
+    FollowHover();
   }
+}
+
+void BuildingManager::FollowHover() {
+  const Building* building = currentBuilding.Get();
+  const Vec2 corner = CellCornerUnder(Input::mouseHoverPosition());
+  // The tiles are searched again only when the building changes cells.
+  if (building != nullptr && building->transform().position() != corner) MoveCurrentBuilding(corner);
 }
 
 void BuildingManager::Build(const GameObject& buildingTemplate) {
@@ -66,21 +75,25 @@ void BuildingManager::CancelBuild() {
   Tile::DeSelectAll();
 }
 
-void BuildingManager::UpdateCurrentBuildingData() {
+void BuildingManager::UpdateCurrentBuildingData() { MoveCurrentBuilding(GetWorldPosUnderMouse()); }
+
+void BuildingManager::MoveCurrentBuilding(Vec2 cellCorner) {
   Building* building = currentBuilding.Get();
   if (building == nullptr) return;
-  building->transform().SetPosition(GetWorldPosUnderMouse());
+  building->transform().SetPosition(cellCorner);
   building->ClearOccupiedTiles();
   building->SearchOccupiedTiles();
   building->CheckTilesAvailability();
 }
 
-Vec2 BuildingManager::GetWorldPosUnderMouse() const {
+Vec2 BuildingManager::GetWorldPosUnderMouse() const { return CellCornerUnder(Input::mousePosition()); }
+
+Vec2 BuildingManager::CellCornerUnder(Vec2 screenPoint) const {
   const Camera* camera = Camera::main(scene());
   const Building* building = currentBuilding.Get();
   const Grid* cells = grid.Get();
   if (camera == nullptr || cells == nullptr) return {};
-  Vec2 point = camera->ScreenToWorld(Input::mousePosition());
+  Vec2 point = camera->ScreenToWorld(screenPoint);
   if (building != nullptr) point += building->TileOffset();
   return cells->CellToWorld(cells->WorldToCell(point));
 }

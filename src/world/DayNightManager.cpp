@@ -1,6 +1,9 @@
 #include "world/DayNightManager.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <algorithm>
 #include <string>
 
 #include "buildings/Building.h"
@@ -159,6 +162,12 @@ void DayNightManager::StopHeroAnimation() {
 void DayNightManager::FastenTimeSpeed() {
   if (isNight) return;
   timeMultiplier = timeMultiplier == 1.0f ? kFastForward : 1.0f;
+}
+
+float DayNightManager::SecondsToNightfall() const {
+  const bool castleStands = GameManager::_instance != nullptr && GameManager::_instance->isCastlePlaced;
+  if (isNight || !castleStands || timeMultiplier <= 0.0f) return std::numeric_limits<float>::infinity();
+  return std::max(kNightStart - time, 0.0f) / timeMultiplier;
 }
 
 void DayNightManager::SetText() { ShowDay("Day "); }

@@ -48,6 +48,9 @@ class DayNightManager : public Behaviour<DayNightManager> {
 
   // The fast-forward control: by day toggles between 1 and 20; at night does nothing.
   void FastenTimeSpeed();
+  // Seconds of play left before nightfall at the current speed; infinite at night and while
+  // the clock is held.
+  float SecondsToNightfall() const;
   // "Day N" (the wording of a restored run).
   void SetText();
   void HandleTime();

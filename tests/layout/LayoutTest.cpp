@@ -57,7 +57,8 @@ const ScreenCase kScreens[] = {
     {"advertisement card, rewarded", "ad earned\nwait 0.5", {"adcard."}},
     {"back from the offers", "click adcard.close\nwait 0.2\nclick ads.close\nwait 0.2", kStage},
     {"pause menu", "key escape\nframes 2", {"pause."}},
-    {"night", "key escape\nframes 2\nuntil night\nwait 4", kStage},
+    {"dusk warning", "key escape\nframes 2\nset time 165\nwait 1", kStage},
+    {"night", "until night\nwait 4", kStage},
     {"game over", "hurt building 0 1000000\nwait 4", {"gameover."}},
 };
 

@@ -144,6 +144,26 @@ TEST(BuildMode, DragOutOfTheButtonFollowsThePointerAndPlacesOnRelease) {
   EXPECT_EQ(f.game().allPlacedBuildings.size(), 1u);
 }
 
+TEST(BuildMode, WithAMouseTheBuildingFollowsTheHoverWithItsTilesBeforeAnyPress) {
+  StageFixture f(1);
+  f.Click("build.CASTLE");
+  ASSERT_TRUE(Input::mousePresent());
+  const Vec2 castle = StageFixture::SpotsOf(1).castle;
+  Input::PointerMove(0, f.ScreenOf(castle));
+  f.Frames(1);
+  Building* moving = BuildingManager::Instance->currentBuilding.Get();
+  ASSERT_NE(moving, nullptr);
+  EXPECT_EQ(moving->transform().position(), (Vec2{-1.0f, 0.0f}));
+  EXPECT_EQ(Tile::selectedTiles.size(), 9u);
+  EXPECT_TRUE(moving->IsAvailableToBuild());
+  Input::PointerMove(0, f.ScreenOf({7.5f, 4.5f}));  // water
+  f.Frames(1);
+  EXPECT_EQ(moving->transform().position(), (Vec2{7.0f, 4.0f}));
+  EXPECT_FALSE(moving->IsAvailableToBuild());
+  EXPECT_TRUE(BuildingManager::Instance->BuildMode());
+  EXPECT_TRUE(f.game().allPlacedBuildings.empty());
+}
+
 TEST(BuildMode, PressOnABlockedSpotCancelsAndEnteringAButtonCancels) {
   StageFixture f(1);
   f.Click("build.CASTLE");
