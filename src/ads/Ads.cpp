@@ -19,13 +19,20 @@ void Ads::OnStart() {
   RequestWoodRewardAd();
   RequestAgainRewardAd();
   _instance = this;
+  SecondChanceAd::current = this;
   isWood = kWood;
+}
+
+void Ads::WatchForSecondChance() {
+  isWood = kAgain;
+  UserChoseToWatchAd();
 }
 
 void Ads::OnDestroy() {
   RewardedAdService& service = RewardedAdService::current();
   for (RewardedAdService::AdId id : {rVideoWood, rVideoCrystal, rVideoAgain}) service.Drop(id);
   if (_instance == this) _instance = nullptr;
+  if (SecondChanceAd::current == this) SecondChanceAd::current = nullptr;
 }
 
 void Ads::OnFrame() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ads/RewardedAdService.h"
+#include "core/SecondChanceAd.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -20,7 +21,7 @@ namespace nk {
 class Text;
 class Button;
 
-class Ads : public Behaviour<Ads> {
+class Ads : public Behaviour<Ads>, public SecondChanceAd {
  public:
   static inline Ads* _instance = nullptr;
   static constexpr int32_t kRewardPerDay = 150;
@@ -59,6 +60,8 @@ class Ads : public Behaviour<Ads> {
   void OnClickWood();
   void OnClickCrystal();
   void UserChoseToWatchAd();
+  // The game-over offer: the next advertisement pays with the second chance.
+  void WatchForSecondChance() override;
   void RequestWoodRewardAd();
   void RequestCrystalRewardAd();
   void RequestAgainRewardAd();

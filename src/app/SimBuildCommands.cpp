@@ -7,14 +7,14 @@
 #include "app/SimReports.h"
 #include "app/SimRunner.h"
 #include "buildings/Building.h"
+#include "buildings/BuildingButton.h"
+#include "buildings/BuildingManager.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "scenes/Assets.h"
 #include "scenes/StageData.h"
-#include "world/BuildingButton.h"
-#include "world/BuildingManager.h"
 #include "world/Tile.h"
 
 namespace nk {

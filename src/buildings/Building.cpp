@@ -4,6 +4,7 @@
 #include <array>
 
 #include "buildings/BallistaBuilding.h"
+#include "buildings/BuildingButton.h"
 #include "buildings/CannonBuilding.h"
 #include "buildings/CrystalBuilding.h"
 #include "buildings/FloatText.h"
@@ -19,6 +20,7 @@
 #include "core/MessageColors.h"
 #include "core/MessageHandler.h"
 #include "core/SoundManager.h"
+#include "core/UpgradeEffects.h"
 #include "platform/Image.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
@@ -28,8 +30,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Transform.h"
-#include "progression/Upgrades.h"
-#include "world/BuildingButton.h"
 #include "world/DayNightManager.h"
 #include "world/Tile.h"
 
@@ -69,13 +69,7 @@ const LevelLookups* LookupsFor(BuildingType type) {
   return nullptr;
 }
 
-using Cue = Ref<AudioSource> SoundManager::*;
-
-void Play(Cue cue) {
-  if (SoundManager* sounds = SoundManager::instance) {
-    if (AudioSource* source = (sounds->*cue).Get()) source->Play();
-  }
-}
+using Cue = SoundManager::Cue;
 
 Cue BuildCue(BuildingType type) {
   static constexpr std::array<Cue, 8> kCues = {
@@ -84,12 +78,6 @@ Cue BuildCue(BuildingType type) {
       &SoundManager::Barrack_build,     &SoundManager::GreatHall_build,
   };
   return kCues[static_cast<size_t>(type)];
-}
-
-void Refuse(const char* message) {
-  if (MessageHandler* messages = MessageHandler::_instance) {
-    messages->ShowMessage(message, Building::kMessageSeconds, message_colors::kRed);
-  }
 }
 
 bool IsNight() {
@@ -190,7 +178,7 @@ void Building::PlaceBuilding() {
   }
   GameManager* game = GameManager::_instance;
   if (type == BuildingType::CASTLE && game != nullptr) game->CastlePlaced(&gameObject());
-  Play(BuildCue(type));
+  SoundManager::PlayCue(BuildCue(type));
   if (SpriteRenderer* sprite = sr.Get()) sprite->color = Color::White();
   HidePossiblePositions();
   if (game != nullptr) {
@@ -204,7 +192,7 @@ void Building::PlaceBuilding() {
 void Building::DecreaseCurrency() {
   const GameManager* game = GameManager::_instance;
   CurrencyManager* ledger = CurrencyManager::_instance;
-  const BuildingButton* button = game != nullptr ? game->GetBuildingButton(type) : nullptr;
+  const BuildingButton* button = BuildingButton::OfType(type);
   if (button == nullptr || ledger == nullptr) return;
   ledger->AddCrystal(-button->crystalPrice);
   ledger->AddWood(-button->woodPrice);
@@ -301,17 +289,17 @@ void Building::OnClickUpgrade() {
   CurrencyManager* ledger = CurrencyManager::_instance;
   if (ledger == nullptr) return;
   if (ledger->woods < upgradePrice.woodPrice || ledger->crystals < upgradePrice.crystalPrice) {
-    Refuse("Not enough currency");
+    MessageHandler::Refuse("Not enough currency", Building::kMessageSeconds);
     return;
   }
   if (IsNight()) {
-    Refuse("Cannot upgrade at night");
+    MessageHandler::Refuse("Cannot upgrade at night", Building::kMessageSeconds);
     return;
   }
   ledger->AddCrystal(-upgradePrice.crystalPrice);
   ledger->AddWood(-upgradePrice.woodPrice);
   UpgradeSuccessful();
-  Play(&SoundManager::Upgrade);
+  SoundManager::PlayCue(&SoundManager::Upgrade);
   SetStatsPanel();
 }
 
@@ -354,7 +342,7 @@ void Building::DestroyBuilding() {
     if (Tile* tile = t.Get()) tile->spec = TileSpecific::NONE;
   }
   if (BuildingButton* button = buildingButton.Get()) button->DecreasePrice();
-  Play(&SoundManager::Building_Destroyed);
+  SoundManager::PlayCue(&SoundManager::Building_Destroyed);
   scene().Destroy(&gameObject());
 }
 
@@ -363,15 +351,14 @@ void Building::PreDestroy() { SetObjectShown(comfirmPanel, true); }
 void Building::CancelDestroy() { SetObjectShown(comfirmPanel, false); }
 
 void Building::Heal() {
-  const Upgrades* upgrades = Upgrades::_instance;
-  const int32_t b = upgrades != nullptr ? upgrades->buildingHeal.bonus : 0;
+  const int32_t b = UpgradeEffects::BonusOr(UpgradeLine::BuildingHeal, 0);
   health = health + (maxHealth - health) * (static_cast<float>(b) / 100.0f);
-  Play(&SoundManager::Building_Repaired);
+  SoundManager::PlayCue(&SoundManager::Building_Repaired);
   health = std::min(health, maxHealth);
 }
 
 void Building::OpenUpgrades() {
-  if (Upgrades* upgrades = Upgrades::_instance) upgrades->OpenUpgradeWindow();
+  UpgradeEffects::OpenWindow();
 }
 
 std::string Building::SaveLine() const {

@@ -13,6 +13,7 @@
 
 #include "core/BuildingType.h"
 #include "core/MixedPrice.h"
+#include "core/PlacedBuilding.h"
 #include "platform/Collider2D.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -27,7 +28,7 @@ class SpriteRenderer;
 class StatPanel;
 class Tile;
 
-class Building : public Behaviour<Building> {
+class Building : public Behaviour<Building>, public PlacedBuilding {
  public:
   static constexpr int32_t kMaxLevel = 7;
   static constexpr Color kPlacingTint{1.0f, 1.0f, 1.0f, 0.5f};
@@ -77,17 +78,17 @@ class Building : public Behaviour<Building> {
   void SetStats();
 
   // --- Life ---
-  void OnClick();
-  void Deselect();
+  void OnClick() override;
+  void Deselect() override;
   void SetStatsPanel();
   void OnClickUpgrade();
   void UpgradeSuccessful();
   void EnableUpgradesSprites(int32_t l);
-  void TakeDamage(float damage);
+  void TakeDamage(float damage) override;
   void DestroyBuilding();
   void PreDestroy();
   void CancelDestroy();
-  void Heal();
+  void Heal() override;
   void OpenUpgrades();
   void Save(const std::string& key);
   // The save line: KIND|level|health|x|y|

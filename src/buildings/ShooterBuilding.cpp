@@ -5,10 +5,10 @@
 
 #include "buildings/Building.h"
 #include "buildings/Bullet.h"
+#include "core/Facing.h"
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySpawner.h"
-#include "hero/PlayerMovement.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
@@ -64,7 +64,7 @@ void ShooterBuilding::UpdateTarget() {
   target = &nearest->gameObject();
   if (GameObject* muzzle = firePoint.Get()) {
     const Vec2 zombie = nearest->transform().position();
-    muzzle->transform().SetLocalRotation(PlayerMovement::AngleBetweenTwoPoints(tower, zombie) + 90.0f);
+    muzzle->transform().SetLocalRotation(AngleBetweenTwoPoints(tower, zombie) + 90.0f);
   }
 }
 

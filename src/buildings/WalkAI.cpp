@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "buildings/PlayerNPC.h"
+#include "core/Facing.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySpawner.h"
-#include "hero/PlayerMovement.h"
 #include "platform/Animator.h"
 #include "platform/Time.h"
 
@@ -105,7 +105,7 @@ Routine WalkAI::AttackAnim() {
 }
 
 void WalkAI::Face(Vec2 point) {
-  transform().SetLocalRotation(PlayerMovement::AngleBetweenTwoPoints(transform().position(), point) - 90.0f);
+  transform().SetLocalRotation(AngleBetweenTwoPoints(transform().position(), point) - 90.0f);
 }
 
 void WalkAI::Walk(float distance) {

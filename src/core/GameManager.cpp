@@ -1,15 +1,13 @@
 #include "core/GameManager.h"
 
-#include "ads/Ads.h"
-#include "buildings/Building.h"
 #include "core/HandleParts.h"
-#include "core/MessageColors.h"
 #include "core/MessageHandler.h"
+#include "core/Revivable.h"
+#include "core/SecondChanceAd.h"
 #include "core/SoundManager.h"
-#include "enemies/Enemy.h"
-#include "enemies/EnemySpawner.h"
-#include "frontend/MenuManager.h"
-#include "hero/PlayerHp.h"
+#include "core/StageKeys.h"
+#include "core/TutorialSteps.h"
+#include "core/ZombieHorde.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -17,34 +15,17 @@
 #include "platform/Prefs.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "progression/Tutorial.h"
-#include "world/BuildingButton.h"
 
 namespace nk {
 
 namespace {
 
-void PlayCue(Ref<AudioSource> SoundManager::*cue) {
-  if (SoundManager::instance == nullptr) return;
-  if (AudioSource* source = (SoundManager::instance->*cue).Get()) source->Play();
-}
-
-void StopCue(Ref<AudioSource> SoundManager::*cue) {
-  if (SoundManager::instance == nullptr) return;
-  if (AudioSource* source = (SoundManager::instance->*cue).Get()) source->Stop();
-}
-
 void SetZombiesEnabled(bool enabled) {
-  if (EnemySpawner::_instance == nullptr) return;
-  for (const auto& enemy : EnemySpawner::_instance->enemies) SetComponentEnabled(enemy, enabled);
+  if (ZombieHorde::current != nullptr) ZombieHorde::current->SetZombiesEnabled(enabled);
 }
 
 void SetSpawnerEnabled(bool enabled) {
-  if (EnemySpawner::_instance != nullptr) EnemySpawner::_instance->SetEnabled(enabled);
-}
-
-void Toast(const char* text, float seconds) {
-  if (MessageHandler::_instance != nullptr) MessageHandler::_instance->ShowMessage(text, seconds, message_colors::kRed);
+  if (ZombieHorde::current != nullptr) ZombieHorde::current->SetSpawningEnabled(enabled);
 }
 
 }  // namespace
@@ -105,13 +86,13 @@ void GameManager::Resume() {
 
 void GameManager::BackToMenu() {
   Time::SetTimeScale(1.0f);
-  StopCue(&SoundManager::music);
-  StopCue(&SoundManager::musicNight);
+  SoundManager::StopCue(&SoundManager::music);
+  SoundManager::StopCue(&SoundManager::musicNight);
   Engine::current().LoadScene(0);
 }
 
 void GameManager::GameOver(bool playerDead) {
-  PlayCue(&SoundManager::Defeat);
+  SoundManager::PlayCue(&SoundManager::Defeat);
   if (gameOver.HasListeners()) gameOver.Invoke();
   SetZombiesEnabled(false);
   for (const Ref<Building>& building : allPlacedBuildings) SetComponentEnabled(building, false);
@@ -122,9 +103,9 @@ void GameManager::GameOver(bool playerDead) {
     DeleteSaveMarker();
   }
   if (playerDead) {
-    Toast("You are one of them now", 3.0f);
+    MessageHandler::Refuse("You are one of them now", 3.0f);
   } else {
-    Toast("Castle is destroyed", 1.5f);
+    MessageHandler::Refuse("Castle is destroyed", 1.5f);
   }
   SetObjectShown(gameOverWindow, true);
   dontShoot = true;
@@ -132,22 +113,14 @@ void GameManager::GameOver(bool playerDead) {
 }
 
 void GameManager::DeleteSaveMarker() {
-  const std::string key = MenuManager::SaveMarkerKey(MenuManager::stageNumber);
+  const std::string key = StageKeys::SaveMarkerKey(StageKeys::stageNumber);
   if (!key.empty()) Prefs::DeleteKey(key);
 }
 
 void GameManager::CastlePlaced(GameObject* t) {
   isCastlePlaced = true;
   castleTransform = t;
-  if (Tutorial::_instance != nullptr) Tutorial::_instance->OnCastleTutorialFinished();
-}
-
-BuildingButton* GameManager::GetBuildingButton(BuildingType type) const {
-  for (const Ref<BuildingButton>& ref : buildingButtons) {
-    BuildingButton* button = ref.Get();
-    if (button != nullptr && button->type == type) return button;
-  }
-  return nullptr;
+  if (TutorialSteps::current != nullptr) TutorialSteps::current->OnCastleTutorialFinished();
 }
 
 void GameManager::SetBattleEnabled(bool enabled) {
@@ -166,19 +139,14 @@ void GameManager::UnFreeze() {
 }
 
 void GameManager::StartAd() {
-  if (Ads::_instance == nullptr) return;
-  Ads::_instance->isWood = Ads::kAgain;
-  Ads::_instance->UserChoseToWatchAd();
+  if (SecondChanceAd::current != nullptr) SecondChanceAd::current->WatchForSecondChance();
 }
 
 void GameManager::StatAfterAd() {
   SetSpawnerEnabled(true);
   SetBattleEnabled(true);
   if (GameObject* hero = player.Get()) {
-    if (PlayerHp* health = hero->GetComponent<PlayerHp>()) {
-      health->isInvincible = true;
-      health->hp = health->maxHp * 0.5f;
-    }
+    if (Revivable* health = hero->GetComponent<Revivable>()) health->Revive(0.5f);
   }
   SetObjectShown(gameOverWindow, false);
   SetObjectShown(ad, true);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/BuildingType.h"
-#include "platform/Event.h"
 #include "core/Stats.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
@@ -67,8 +67,6 @@ class GameManager : public Behaviour<GameManager> {
   // Ends the run: `playerDead` when the hero died, false when the castle fell.
   void GameOver(bool playerDead);
   void CastlePlaced(GameObject* t);
-  // The first build-bar button of that kind, or nullptr.
-  BuildingButton* GetBuildingButton(BuildingType type) const;
   // While a rewarded advertisement is on screen.
   void Freeze();
   void UnFreeze();

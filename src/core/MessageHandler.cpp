@@ -1,5 +1,6 @@
 #include "core/MessageHandler.h"
 
+#include "core/MessageColors.h"
 #include "platform/Image.h"
 #include "platform/Localization.h"
 #include "platform/Text.h"
@@ -25,6 +26,12 @@ void MessageHandler::ShowMessage(const std::string& text, float duration, Color 
   if (Text* widget = messageText.Get()) widget->text = Localization::Translate(text);
   StartRoutine(Display(c, duration));
 }
+
+void MessageHandler::Show(const std::string& text, float duration, Color c) {
+  if (_instance != nullptr) _instance->ShowMessage(text, duration, c);
+}
+
+void MessageHandler::Refuse(const std::string& text, float duration) { Show(text, duration, message_colors::kRed); }
 
 std::vector<ShownMessage> MessageHandler::TakeShown() { return std::exchange(shown_, {}); }
 

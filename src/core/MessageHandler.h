@@ -38,6 +38,10 @@ class MessageHandler : public Behaviour<MessageHandler> {
   // fully visible, `c` its colour. Returns at once; the display runs over the next frames.
   void ShowMessage(const std::string& text, float duration, Color c);
 
+  // The same through the stage's toast, if there is one; Refuse shows it in red, the colour of
+  // every refusal.
+  static void Show(const std::string& text, float duration, Color c);
+  static void Refuse(const std::string& text, float duration);
   // Messages shown since the last call, oldest first.
   std::vector<ShownMessage> TakeShown();
 

@@ -65,6 +65,16 @@ void SoundManager::PlaySound(AudioSource* source) {
   if (GameManager::soundEnabled && source != nullptr) source->Play();
 }
 
+AudioSource* SoundManager::SourceOf(Cue cue) { return instance != nullptr ? (instance->*cue).Get() : nullptr; }
+
+void SoundManager::PlayCue(Cue cue) {
+  if (AudioSource* source = SourceOf(cue)) source->Play();
+}
+
+void SoundManager::StopCue(Cue cue) {
+  if (AudioSource* source = SourceOf(cue)) source->Stop();
+}
+
 AudioSource* SoundManager::Find(std::string_view cue) const {
   for (const CueField& entry : Cues()) {
     if (entry.name == cue) return (this->*entry.field).Get();

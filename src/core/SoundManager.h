@@ -1,8 +1,8 @@
 #pragma once
 // The sound cue holder: one audio source per game event and the day and night music. One holder
 // serves the whole application: the first one created survives scene loads, and the copies
-// placed in later scenes remove themselves. Parts start a cue directly:
-//   SoundManager::instance->Castle_build->Play();
+// placed in later scenes remove themselves. Parts start a cue by its field:
+//   SoundManager::PlayCue(&SoundManager::Castle_build);
 #include <array>
 #include <string_view>
 
@@ -57,6 +57,11 @@ class SoundManager : public Behaviour<SoundManager> {
 
   // Starts `source` only while GameManager::soundEnabled is set (never, in this game).
   void PlaySound(AudioSource* source);
+  // A cue field of the application's holder: its source, or nullptr while there is no holder.
+  using Cue = Ref<AudioSource> SoundManager::*;
+  static AudioSource* SourceOf(Cue cue);
+  static void PlayCue(Cue cue);
+  static void StopCue(Cue cue);
   // The source of that cue name, or nullptr.
   AudioSource* Find(std::string_view cue) const;
 };

@@ -3,15 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include "buildings/Building.h"
-#include "buildings/PlayerNPC.h"
 #include "core/CurrencyManager.h"
+#include "core/Damageable.h"
+#include "core/Facing.h"
 #include "core/GameManager.h"
 #include "core/HandleParts.h"
 #include "core/SoundManager.h"
+#include "core/UpgradeEffects.h"
 #include "enemies/EnemySpawner.h"
-#include "hero/PlayerHp.h"
-#include "hero/PlayerMovement.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -19,7 +18,6 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "progression/Upgrades.h"
 #include "world/DayNightManager.h"
 
 namespace nk {
@@ -31,8 +29,8 @@ constexpr float kBurnShare = 100.0f;
 
 float Percent(int32_t bonus) { return static_cast<float>(bonus) / 100.0f; }
 
-int32_t ZombieHpBonus() { return Upgrades::_instance != nullptr ? Upgrades::_instance->zombieHp.bonus : 0; }
-int32_t SlowBonus() { return Upgrades::_instance != nullptr ? Upgrades::_instance->slow.bonus : 0; }
+int32_t ZombieHpBonus() { return UpgradeEffects::BonusOr(UpgradeLine::ZombieHp, 0); }
+int32_t SlowBonus() { return UpgradeEffects::BonusOr(UpgradeLine::Slow, 0); }
 
 void SetFill(const Ref<Image>& bar, float fill) {
   if (Image* image = bar.Get()) image->SetFillAmount(fill);
@@ -100,7 +98,7 @@ void Enemy::UpdateTarget() {
 
 void Enemy::Face(Vec2 target) {
   Transform& t = transform();
-  t.SetRotation(PlayerMovement::AngleBetweenTwoPoints(t.position(), target) + 180.0f);
+  t.SetRotation(AngleBetweenTwoPoints(t.position(), target) + 180.0f);
   GameObject* skin = skinTransform.Get();
   if (!isAnimated || skin == nullptr) return;
   // Animated kinds stay upright on screen and look left or right by mirroring.
@@ -134,15 +132,12 @@ void Enemy::OnContactPersist(GameObject& other) {
 
 void Enemy::Hit(GameObject& other) {
   collisionStayTimer = kHitInterval;
-  if (other.CompareTag("Building")) {
-    Building* building = other.GetComponent<Building>();
-    if (building == nullptr && other.parent() != nullptr) building = other.parent()->GetComponent<Building>();
-    if (building != nullptr) building->TakeDamage(damage);
-  } else if (other.CompareTag("Soldier")) {
-    if (PlayerNPC* soldier = other.GetComponent<PlayerNPC>()) soldier->TakeDamage(damage);
-  } else if (PlayerHp* hero = other.GetComponent<PlayerHp>()) {
-    hero->TakeDamage(damage);
+  // A building's colliders may sit on a child of the object that carries the building.
+  Damageable* target = other.GetComponent<Damageable>();
+  if (target == nullptr && other.CompareTag("Building") && other.parent() != nullptr) {
+    target = other.parent()->GetComponent<Damageable>();
   }
+  if (target != nullptr) target->TakeDamage(damage);
 }
 
 void Enemy::TakeDamage(float dmg) {
@@ -155,7 +150,7 @@ void Enemy::TakeDamage(float dmg) {
 
 void Enemy::Die() {
   if (EnemySpawner::_instance != nullptr) EnemySpawner::_instance->EnemyDestroyed(this);
-  if (SoundManager::instance != nullptr && SoundManager::instance->Zombie_Death) SoundManager::instance->Zombie_Death->Play();
+  SoundManager::PlayCue(&SoundManager::Zombie_Death);
   LeaveDeathEffect();
   // The draw happens on every death, so a seeded run repeats whatever the time of day.
   const bool pays = Random::Value() < kEssenceChance && DayNightManager::_instance != nullptr &&

@@ -31,11 +31,40 @@ int DayNumber() { return DayNightManager::_instance != nullptr ? DayNightManager
 
 }  // namespace
 
-void EnemySpawner::OnCreate() { _instance = this; }
+void EnemySpawner::OnCreate() {
+  _instance = this;
+  current = this;
+}
 
 void EnemySpawner::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  if (current == this) current = nullptr;
 }
+
+void EnemySpawner::StartNight() {
+  if (WaveManager::_instance != nullptr) WaveManager::_instance->StartWave();
+}
+
+void EnemySpawner::BurnAll() {
+  for (const Ref<Enemy>& ref : enemies) {
+    if (Enemy* zombie = ref.Get()) StartRoutine(zombie->Burn(), &zombie->gameObject());
+  }
+}
+
+void EnemySpawner::KillAllUnder(GameObject& container) {
+  // A zombie that dies here may leave the container only at the end of the frame; the count is
+  // read again at every step all the same.
+  for (int i = 0; i < container.transform().childCount(); ++i) {
+    GameObject* child = container.transform().child(i);
+    if (Enemy* zombie = child != nullptr ? child->GetComponent<Enemy>() : nullptr) zombie->TakeDamage(zombie->hp + 1);
+  }
+}
+
+void EnemySpawner::SetZombiesEnabled(bool enabled) {
+  for (const auto& enemy : enemies) SetComponentEnabled(enemy, enabled);
+}
+
+void EnemySpawner::SetSpawningEnabled(bool enabled) { SetEnabled(enabled); }
 
 void EnemySpawner::OnStart() {
   enemies.clear();

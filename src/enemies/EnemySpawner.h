@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ZombieHorde.h"
 #include "enemies/EnemyType.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -18,7 +19,7 @@ namespace nk {
 class Enemy;
 class Text;
 
-class EnemySpawner : public Behaviour<EnemySpawner> {
+class EnemySpawner : public Behaviour<EnemySpawner>, public ZombieHorde {
  public:
   static inline EnemySpawner* _instance = nullptr;
 
@@ -52,6 +53,12 @@ class EnemySpawner : public Behaviour<EnemySpawner> {
 
   // Starts the wave routine of the clock's current day.
   void StartWave();
+  // The clock's and the controller's calls on the zombies.
+  void StartNight() override;
+  void BurnAll() override;
+  void KillAllUnder(GameObject& container) override;
+  void SetZombiesEnabled(bool enabled) override;
+  void SetSpawningEnabled(bool enabled) override;
   // A weighted draw among rows 0 to `max` − 1; 0 when nothing matches.
   int GetRandom(int max) const;
   // Base health of a zombie of wave `waveNum` with health factor `multiplier`.

@@ -6,27 +6,11 @@
 #include "core/MessageColors.h"
 #include "core/MessageHandler.h"
 #include "core/SoundManager.h"
+#include "core/TutorialSteps.h"
 #include "enemies/EnemySpawner.h"
-#include "progression/Tutorial.h"
 #include "world/DayNightManager.h"
 
 namespace nk {
-
-namespace {
-
-AudioSource* Cue(Ref<AudioSource> SoundManager::*cue) {
-  return SoundManager::instance != nullptr ? (SoundManager::instance->*cue).Get() : nullptr;
-}
-
-void Play(Ref<AudioSource> SoundManager::*cue) {
-  if (AudioSource* source = Cue(cue)) source->Play();
-}
-
-void Stop(Ref<AudioSource> SoundManager::*cue) {
-  if (AudioSource* source = Cue(cue)) source->Stop();
-}
-
-}  // namespace
 
 void WaveManager::OnCreate() { _instance = this; }
 
@@ -35,11 +19,13 @@ void WaveManager::OnDestroy() {
 }
 
 void WaveManager::StartWave() {
-  Stop(&SoundManager::music);
-  Play(&SoundManager::Night_Start);
-  Play(&SoundManager::musicNight);
+  SoundManager::StopCue(&SoundManager::music);
+  SoundManager::PlayCue(&SoundManager::Night_Start);
+  SoundManager::PlayCue(&SoundManager::musicNight);
   const DayNightManager* clock = DayNightManager::_instance;
-  if (clock != nullptr && clock->dayNum == 1 && Tutorial::_instance != nullptr) Tutorial::_instance->StartNightTutorial();
+  if (clock != nullptr && clock->dayNum == 1 && TutorialSteps::current != nullptr) {
+    TutorialSteps::current->StartNightTutorial();
+  }
   if (EnemySpawner::_instance != nullptr) EnemySpawner::_instance->StartWave();
 }
 
@@ -50,11 +36,11 @@ Routine WaveManager::Victory() {
                                            message_colors::kGreen);
   }
   SetObjectShown(victoryWindow, true);
-  Stop(&SoundManager::musicNight);
-  Play(&SoundManager::Victory_Day_Finished);
+  SoundManager::StopCue(&SoundManager::musicNight);
+  SoundManager::PlayCue(&SoundManager::Victory_Day_Finished);
   // The day music comes in with the fanfare: its delay is the fanfare's play position, 0 just now.
-  if (AudioSource* music = Cue(&SoundManager::music)) {
-    const AudioSource* fanfare = Cue(&SoundManager::Victory_Day_Finished);
+  if (AudioSource* music = SoundManager::SourceOf(&SoundManager::music)) {
+    const AudioSource* fanfare = SoundManager::SourceOf(&SoundManager::Victory_Day_Finished);
     music->PlayDelayed(fanfare != nullptr ? fanfare->time() : 0.0f);
   }
   co_await WaitSeconds{kBannerSeconds};

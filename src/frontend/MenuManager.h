@@ -3,13 +3,15 @@
 // and is also kept under the store key "stageNumber".
 #include <cstdint>
 
+#include "core/StageKeys.h"
 #include "platform/Component.h"
 
 namespace nk {
 
 class MenuManager : public Behaviour<MenuManager> {
  public:
-  static inline int32_t stageNumber = 0;
+  // The choice itself lives with the stage keys, below the run's controller that reads it.
+  static inline int32_t& stageNumber = StageKeys::stageNumber;
   static inline const char* const kStageKey = "stageNumber";
 
   void setStageNumber1() { SelectStage(1); }
@@ -19,8 +21,6 @@ class MenuManager : public Behaviour<MenuManager> {
 
   // `stageNumber` = n, stored under "stageNumber" and flushed to disk at once.
   static void SelectStage(int32_t n);
-  // The save-marker key of a stage ("HAS_SAVE", "HAS_SAVE_2", ...); "" outside 1..4.
-  static const char* SaveMarkerKey(int32_t stage);
 };
 
 }  // namespace nk

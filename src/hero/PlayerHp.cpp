@@ -33,6 +33,11 @@ void PlayerHp::OnFrame() {
   }
 }
 
+void PlayerHp::Revive(float share) {
+  isInvincible = true;
+  hp = maxHp * share;
+}
+
 void PlayerHp::TakeDamage(float dmg) {
   if (isInvincible) return;
   if (Image* fill = hpBar.Get()) {

@@ -2,6 +2,8 @@
 // The hero's health: zombies' hits lower it, it slowly comes back by day, a second chance leaves
 // the hero invincible for a few seconds, and at zero the run ends through the game over. At the
 // second death the hero is replaced by its death effect.
+#include "core/Damageable.h"
+#include "core/Revivable.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -10,7 +12,7 @@ namespace nk {
 
 class Image;
 
-class PlayerHp : public Behaviour<PlayerHp> {
+class PlayerHp : public Behaviour<PlayerHp>, public Damageable, public Revivable {
  public:
   // Health regained per second by day.
   static constexpr float kRegenPerSecond = 0.5f;
@@ -33,7 +35,8 @@ class PlayerHp : public Behaviour<PlayerHp> {
   void OnFrame() override;
   void OnDestroy() override;
 
-  void TakeDamage(float dmg);
+  void TakeDamage(float dmg) override;
+  void Revive(float share) override;
   void UpdateHP();
   void SetHpBarPosition();
 

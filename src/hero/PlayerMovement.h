@@ -5,7 +5,7 @@
 // still image of the time of day. Walking, aiming and firing run in the physics step.
 #include <string>
 
-#include "hero/Facing.h"
+#include "core/Facing.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

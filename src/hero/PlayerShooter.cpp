@@ -2,8 +2,8 @@
 
 #include "buildings/Bullet.h"
 #include "core/SoundManager.h"
+#include "core/UpgradeEffects.h"
 #include "platform/Scene.h"
-#include "progression/Upgrades.h"
 #include "world/DayNightManager.h"
 
 namespace nk {
@@ -11,8 +11,8 @@ namespace nk {
 namespace {
 
 // Before any level is bought the attack-speed bonus is 0 % and the damage multiplier 1.
-int32_t AttackSpeedBonus() { return Upgrades::_instance != nullptr ? Upgrades::_instance->atkSpeed.bonus : 0; }
-int32_t DamageMultiplier() { return Upgrades::_instance != nullptr ? Upgrades::_instance->playerDmg.bonus : 1; }
+int32_t AttackSpeedBonus() { return UpgradeEffects::BonusOr(UpgradeLine::AttackSpeed, 0); }
+int32_t DamageMultiplier() { return UpgradeEffects::BonusOr(UpgradeLine::PlayerDamage, 1); }
 
 void PlayFireCue() {
   if (SoundManager::instance == nullptr) return;

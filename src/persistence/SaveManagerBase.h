@@ -4,6 +4,7 @@
 // names and `_instance`.
 #include <string>
 
+#include "core/RunSaver.h"
 #include "platform/Component.h"
 
 namespace nk {
@@ -26,13 +27,17 @@ struct StageSaveKeys {
 void SaveStageRun(const StageSaveKeys& keys);
 
 template <class Self>
-class SaveManagerBase : public Behaviour<Self> {
+class SaveManagerBase : public Behaviour<Self>, public RunSaver {
  public:
-  void OnCreate() override { Self::_instance = static_cast<Self*>(this); }
+  void OnCreate() override {
+    Self::_instance = static_cast<Self*>(this);
+    RunSaver::current = this;
+  }
   void OnDestroy() override {
     if (Self::_instance == this) Self::_instance = nullptr;
+    if (RunSaver::current == this) RunSaver::current = nullptr;
   }
-  void Save() { SaveStageRun(Self::Keys()); }
+  void Save() override { SaveStageRun(Self::Keys()); }
 };
 
 }  // namespace nk

@@ -18,10 +18,14 @@ void SetClockMultiplier(float multiplier) {
 }
 }  // namespace
 
-void Tutorial::OnCreate() { _instance = this; }
+void Tutorial::OnCreate() {
+  _instance = this;
+  current = this;
+}
 
 void Tutorial::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  if (current == this) current = nullptr;
 }
 
 void Tutorial::OnStart() {

@@ -4,6 +4,7 @@
 // built and the clock is held. The store key "TUTORIAL" marks it as done, for every stage.
 #include <vector>
 
+#include "core/TutorialSteps.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -12,7 +13,7 @@ namespace nk {
 
 class BuildingButton;
 
-class Tutorial : public Behaviour<Tutorial> {
+class Tutorial : public Behaviour<Tutorial>, public TutorialSteps {
  public:
   static inline Tutorial* _instance = nullptr;
   static inline const char* const kDoneKey = "TUTORIAL";
@@ -30,9 +31,9 @@ class Tutorial : public Behaviour<Tutorial> {
   void OnDestroy() override;
 
   void OnClickMoveTutorial();
-  void OnCastleTutorialFinished();
+  void OnCastleTutorialFinished() override;
   void OnResourceTutorialFinished();
-  void StartNightTutorial();
+  void StartNightTutorial() override;
 
  private:
   void SetButtonUsable(size_t index, bool usable);

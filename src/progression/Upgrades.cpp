@@ -28,10 +28,25 @@ std::string QuarterSteps(int32_t level) {
 
 }  // namespace
 
-void Upgrades::OnCreate() { _instance = this; }
+void Upgrades::OnCreate() {
+  _instance = this;
+  current = this;
+}
 
 void Upgrades::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  if (current == this) current = nullptr;
+}
+
+int32_t Upgrades::Bonus(UpgradeLine line) const {
+  switch (line) {
+    case UpgradeLine::AttackSpeed: return atkSpeed.bonus;
+    case UpgradeLine::PlayerDamage: return playerDmg.bonus;
+    case UpgradeLine::ZombieHp: return zombieHp.bonus;
+    case UpgradeLine::BuildingHeal: return buildingHeal.bonus;
+    case UpgradeLine::Slow: return slow.bonus;
+  }
+  return 0;
 }
 
 void Upgrades::OnStart() { SetAll(); }

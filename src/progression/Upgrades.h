@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/UpgradeEffects.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -12,7 +13,7 @@
 
 namespace nk {
 
-class Upgrades : public Behaviour<Upgrades> {
+class Upgrades : public Behaviour<Upgrades>, public UpgradeEffects {
  public:
   static inline Upgrades* _instance = nullptr;
 
@@ -28,7 +29,8 @@ class Upgrades : public Behaviour<Upgrades> {
   void OnDestroy() override;
 
   // The great hall's panel control: opens the window, or refuses without a great hall.
-  void OpenUpgradeWindow();
+  void OpenUpgradeWindow() override;
+  int32_t Bonus(UpgradeLine line) const override;
   bool HasGreatHall() const;
 
   void BuyAtkSpeed();

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "buildings/Building.h"
+#include "buildings/BuildingButton.h"
+#include "buildings/BuildingManager.h"
 #include "core/GameManager.h"
 #include "core/HandleParts.h"
 #include "platform/Button.h"
@@ -23,8 +25,6 @@
 #include "scenes/StageContext.h"
 #include "scenes/StageData.h"
 #include "scenes/UiKit.h"
-#include "world/BuildingButton.h"
-#include "world/BuildingManager.h"
 #include "world/EventsButton.h"
 #include "world/PriceMarks.h"
 #include "world/Tile.h"

@@ -80,7 +80,7 @@ void StartStageFresh(int n) {
   }
   MenuManager::SelectStage(n);
   // A fresh start ends the stage's saved run.
-  Prefs::DeleteKey(MenuManager::SaveMarkerKey(n));
+  Prefs::DeleteKey(StageKeys::SaveMarkerKey(n));
   Engine::current().LoadScene(n);
 }
 

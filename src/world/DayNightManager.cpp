@@ -6,17 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "buildings/Building.h"
 #include "core/GameManager.h"
 #include "core/HandleParts.h"
-#include "enemies/Enemy.h"
-#include "enemies/EnemySpawner.h"
-#include "enemies/WaveManager.h"
-#include "frontend/MenuManager.h"
-#include "persistence/SaveManager.h"
-#include "persistence/SaveManager2.h"
-#include "persistence/SaveManager3.h"
-#include "persistence/SaveManager4.h"
+#include "core/PlacedBuilding.h"
+#include "core/RunSaver.h"
+#include "core/ZombieHorde.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -68,13 +62,7 @@ void DayNightManager::AdvanceTime() {
 
 void DayNightManager::KillLeftoverZombies() {
   GameObject* container = enemies.Get();
-  if (container == nullptr) return;
-  // A zombie that dies here may leave the container only at the end of the frame; the count is
-  // read again at every step all the same.
-  for (int i = 0; i < container->transform().childCount(); ++i) {
-    GameObject* child = container->transform().child(i);
-    if (Enemy* zombie = child != nullptr ? child->GetComponent<Enemy>() : nullptr) zombie->TakeDamage(zombie->hp + 1);
-  }
+  if (container != nullptr && ZombieHorde::current != nullptr) ZombieHorde::current->KillAllUnder(*container);
 }
 
 void DayNightManager::HandleTime() {
@@ -108,7 +96,7 @@ void DayNightManager::Nightfall() {
   timeMultiplier = kNightMultiplier;
   OnDayNightChange.Invoke();
   isNight = true;
-  if (WaveManager::_instance != nullptr) WaveManager::_instance->StartWave();
+  if (ZombieHorde::current != nullptr) ZombieHorde::current->StartNight();
   Prefs::SetInt(kMaxDaysKey, std::max(dayNum, Prefs::GetInt(kMaxDaysKey, 0)));
 }
 
@@ -121,27 +109,13 @@ void DayNightManager::Daybreak() {
   isNight = false;
   if (GameManager::_instance != nullptr) {
     // Heal may not change the list, but a copy keeps the walk safe whatever it does.
-    const std::vector<Ref<Building>> placed = GameManager::_instance->allPlacedBuildings;
-    for (const Ref<Building>& ref : placed) {
-      if (Building* building = ref.Get()) building->Heal();
+    const auto placed = GameManager::_instance->allPlacedBuildings;
+    for (const auto& ref : placed) {
+      if (PlacedBuilding* building = PlacedBuilding::Of(ref)) building->Heal();
     }
   }
-  if (EnemySpawner::_instance != nullptr) {
-    for (const Ref<Enemy>& ref : EnemySpawner::_instance->enemies) {
-      if (Enemy* zombie = ref.Get()) StartRoutine(zombie->Burn(), &zombie->gameObject());
-    }
-  }
-  SaveRun();
-}
-
-void DayNightManager::SaveRun() {
-  switch (MenuManager::stageNumber) {
-    case 1: if (SaveManager::_instance != nullptr) SaveManager::_instance->Save(); break;
-    case 2: if (SaveManager2::_instance != nullptr) SaveManager2::_instance->Save(); break;
-    case 3: if (SaveManager3::_instance != nullptr) SaveManager3::_instance->Save(); break;
-    case 4: if (SaveManager4::_instance != nullptr) SaveManager4::_instance->Save(); break;
-    default: break;
-  }
+  if (ZombieHorde::current != nullptr) ZombieHorde::current->BurnAll();
+  if (RunSaver::current != nullptr) RunSaver::current->Save();
 }
 
 void DayNightManager::SetBuildBarShown(bool shown) {

@@ -4,8 +4,8 @@
 // recorded) and daybreak (build bar back, repairs, burning of left-over zombies, the save).
 #include <cstdint>
 
-#include "platform/Event.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
@@ -64,7 +64,6 @@ class DayNightManager : public Behaviour<DayNightManager> {
   void SetBuildBarShown(bool shown);
   void SetSpeedButtonsUsable(bool usable);
   void StopHeroAnimation();
-  void SaveRun();
   void ShowDay(const char* wording);
 };
 

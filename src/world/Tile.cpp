@@ -1,7 +1,7 @@
 #include "world/Tile.h"
 
-#include "buildings/Building.h"
 #include "core/GameManager.h"
+#include "core/PlacedBuilding.h"
 #include "platform/SpriteRenderer.h"
 
 namespace nk {
@@ -57,12 +57,12 @@ void Tile::OnWorldPointerClick() {
   GameManager* game = GameManager::_instance;
   if (game != nullptr && !GameManager::IsPointerOverUIObject()) {
     // Deselecting may not change the list, but a copy keeps the walk safe whatever it does.
-    const std::vector<Ref<Building>> placed = game->allPlacedBuildings;
-    for (const Ref<Building>& b : placed) {
-      if (Building* placedBuilding = b.Get()) placedBuilding->Deselect();
+    const auto placed = game->allPlacedBuildings;
+    for (const auto& b : placed) {
+      if (PlacedBuilding* placedBuilding = PlacedBuilding::Of(b)) placedBuilding->Deselect();
     }
   }
-  if (Building* own = building.Get(); canShowStats && own != nullptr) own->OnClick();
+  if (PlacedBuilding* own = PlacedBuilding::Of(building); canShowStats && own != nullptr) own->OnClick();
 }
 
 void Tile::OnWorldPointerExit() { DeSelect(); }

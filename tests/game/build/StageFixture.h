@@ -4,6 +4,8 @@
 #include <string>
 
 #include "buildings/Building.h"
+#include "buildings/BuildingButton.h"
+#include "buildings/BuildingManager.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
 #include "frontend/MenuManager.h"
@@ -16,8 +18,6 @@
 #include "platform/UiControl.h"
 #include "progression/Tutorial.h"
 #include "scenes/StageScene.h"
-#include "world/BuildingButton.h"
-#include "world/BuildingManager.h"
 #include "world/Tile.h"
 
 namespace nk::testing {
@@ -77,7 +77,7 @@ class StageFixture {
   MemoryStore& store() { return store_; }
   GameManager& game() { return *GameManager::_instance; }
   CurrencyManager& ledger() { return *CurrencyManager::_instance; }
-  BuildingButton& button(BuildingType type) { return *game().GetBuildingButton(type); }
+  BuildingButton& button(BuildingType type) { return *BuildingButton::OfType(type); }
   // Spots on each stage's map (index stage − 1), none under the HUD as the stage opens: open
   // ground for the castle, free cells next to trees and to gems (the corner a 2×2 footprint
   // centres on), and open ground away from both.

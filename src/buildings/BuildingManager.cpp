@@ -1,4 +1,4 @@
-#include "world/BuildingManager.h"
+#include "buildings/BuildingManager.h"
 
 #include "buildings/Building.h"
 #include "core/GameManager.h"

@@ -1,25 +1,18 @@
-#include "world/BuildingButton.h"
+#include "buildings/BuildingButton.h"
 
 #include <string>
 
 #include "buildings/Building.h"
+#include "buildings/BuildingManager.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
-#include "core/MessageColors.h"
 #include "core/MessageHandler.h"
 #include "platform/Text.h"
-#include "world/BuildingManager.h"
 #include "world/EventsButton.h"
 
 namespace nk {
 
 namespace {
-
-void Refuse(const std::string& message) {
-  if (MessageHandler* messages = MessageHandler::_instance) {
-    messages->ShowMessage(message, BuildingButton::kMessageSeconds, message_colors::kRed);
-  }
-}
 
 // One listener for every button: entering any of them abandons the placement under way.
 void CancelPlacement() {
@@ -38,6 +31,15 @@ void Tint(const Ref<Text>& text, bool isShort) {
 }
 
 }  // namespace
+
+BuildingButton* BuildingButton::OfType(BuildingType type) {
+  if (GameManager::_instance == nullptr) return nullptr;
+  for (const Ref<BuildingButton>& ref : GameManager::_instance->buildingButtons) {
+    BuildingButton* button = ref.Get();
+    if (button != nullptr && button->type == type) return button;
+  }
+  return nullptr;
+}
 
 void BuildingButton::OnCreate() {
   eventsButton = GetComponent<EventsButton>();
@@ -65,11 +67,11 @@ bool BuildingButton::CheckCurrency() const {
   const CurrencyManager* ledger = CurrencyManager::_instance;
   if (ledger == nullptr) return false;
   if (ledger->woods < woodPrice) {
-    Refuse("Not Enough Woods");
+    MessageHandler::Refuse("Not Enough Woods", kMessageSeconds);
     return false;
   }
   if (ledger->crystals < crystalPrice) {
-    Refuse("Not Enough Crystals");
+    MessageHandler::Refuse("Not Enough Crystals", kMessageSeconds);
     return false;
   }
   return true;

@@ -30,6 +30,9 @@ class BuildingButton : public Behaviour<BuildingButton> {
   Ref<GameObject> overPanel;
   BuildingType type = BuildingType::CASTLE;
 
+  // The first of the stage's build-bar buttons of that kind, or nullptr.
+  static BuildingButton* OfType(BuildingType type);
+
   void OnCreate() override;
   void OnStart() override;
 

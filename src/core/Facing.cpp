@@ -1,4 +1,4 @@
-#include "hero/Facing.h"
+#include "core/Facing.h"
 
 #include <cmath>
 
