@@ -190,7 +190,6 @@ void Building::PlaceBuilding() {
 }
 
 void Building::DecreaseCurrency() {
-  const GameManager* game = GameManager::_instance;
   CurrencyManager* ledger = CurrencyManager::_instance;
   const BuildingButton* button = BuildingButton::OfType(type);
   if (button == nullptr || ledger == nullptr) return;
