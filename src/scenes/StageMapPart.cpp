@@ -7,6 +7,7 @@
 #include "buildings/Building.h"
 #include "buildings/BuildingButton.h"
 #include "buildings/BuildingManager.h"
+#include "buildings/PriceMarks.h"
 #include "core/GameManager.h"
 #include "core/HandleParts.h"
 #include "platform/Button.h"
@@ -26,7 +27,6 @@
 #include "scenes/StageData.h"
 #include "scenes/UiKit.h"
 #include "world/EventsButton.h"
-#include "world/PriceMarks.h"
 #include "world/Tile.h"
 
 namespace nk {

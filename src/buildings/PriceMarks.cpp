@@ -1,6 +1,6 @@
-#include "world/PriceMarks.h"
+#include "buildings/PriceMarks.h"
 
-#include "world/BuildingButton.h"
+#include "buildings/BuildingButton.h"
 
 namespace nk {
 
