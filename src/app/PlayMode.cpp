@@ -69,14 +69,14 @@ int RunPlay(RuntimeOptions options, const PlayOptions& play) {
   // computations, and the engine's single-threaded frames start only once both are done.
   std::future<art::SoundBank> sounds = std::async(std::launch::async, [] { return art::SoundBank(); });
   const art::SpriteAtlas atlas = art::SpriteAtlas::Build();
-  sdl::SdlRenderer renderer(window.renderer(), atlas, sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
+  sdl::SdlRenderer renderer(window.renderer(), atlas.Sheet(), sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
   if (!renderer.ok()) {
     std::cerr << "nightkeep: the sprite texture could not be made\n";
     return 1;
   }
   const art::SoundBank bank = sounds.get();
   bank.PublishLengths();
-  sdl::SdlAudio mixer(bank);
+  sdl::SdlAudio mixer(bank.clips());
   AudioInstall install(mixer);
 
   GameRuntime runtime(options);

@@ -1,21 +1,9 @@
 #pragma once
-// One finished sound: 16-bit PCM, channels interleaved (left, right for the stereo music).
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <vector>
+// One finished sound of the bank: the audio output's own clip record, filled here.
+#include "platform/PcmClip.h"
 
 namespace nk::art {
 
-struct SoundClip {
-  std::string id;
-  int channels = 1;
-  int sampleRate = 44100;
-  bool loop = false;  // a music loop: its end runs seamlessly into its start
-  std::vector<std::int16_t> samples{};
-
-  std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
-  float seconds() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate); }
-};
+using SoundClip = PcmClip;
 
 }  // namespace nk::art

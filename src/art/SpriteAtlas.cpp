@@ -21,6 +21,7 @@ SpriteAtlas SpriteAtlas::Build(const SpriteCatalog& catalog) {
     info.id = def.id;
     info.pivot = def.pivot;
     info.anchor = def.anchor;
+    info.pixelsPerUnit = kPixelsPerUnit;
     info.frame = def.frame;
     info.frameCount = def.frameCount;
     atlas.index_.emplace(def.id, atlas.sprites_.size());
@@ -85,6 +86,10 @@ const SpriteInfo& SpriteAtlas::Get(std::string_view id) const {
   const SpriteInfo* info = Find(id);
   assert(info && "unknown sprite id");
   return *info;
+}
+
+SpriteSheet SpriteAtlas::Sheet() const {
+  return {{pixels_.Width(), pixels_.Height(), pixels_.Bytes()}, kBorder, sprites_};
 }
 
 Image SpriteAtlas::Crop(const SpriteInfo& sprite) const {

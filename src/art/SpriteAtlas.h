@@ -3,9 +3,8 @@
 // Each sprite sits in its own slot with its edge pixels extruded two pixels outwards, so linear
 // filtering at any scale samples its own colours and never a neighbour's.
 //
-// For the renderer: upload Pixels() as one texture (Width() x Height(), RGBA bytes in memory
-// order R, G, B, A, pitch Width() * 4), then draw a sprite from Get(id).rect, placing the world
-// position at the pivot, at pixelsPerUnit pixels per world unit.
+// The renderer receives it as a plain SpriteSheet (Sheet()): one texture, each sprite drawn from
+// its rect with the world position at the pivot, at pixelsPerUnit pixels per world unit.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,22 +12,11 @@
 
 #include "art/Image.h"
 #include "art/SpriteCatalog.h"
+#include "platform/SpriteSheet.h"
 
 namespace nk::art {
 
-struct PixelRect {
-  int x = 0, y = 0, w = 0, h = 0;
-};
-
-struct SpriteInfo {
-  std::string id;
-  PixelRect rect;  // in atlas pixels, without the extruded border
-  Vec2 pivot;      // normalised within rect, from the top-left, y down
-  Vec2 anchor;     // attachment point, same convention
-  float pixelsPerUnit = kPixelsPerUnit;
-  int frame = 0;
-  int frameCount = 1;
-};
+using SpriteInfo = SpriteRecord;
 
 class SpriteAtlas {
  public:
@@ -49,6 +37,8 @@ class SpriteAtlas {
   const SpriteInfo* Find(std::string_view id) const;
   // In catalogue order.
   const std::vector<SpriteInfo>& Sprites() const { return sprites_; }
+  // The pixels and sprite records as the renderer takes them.
+  SpriteSheet Sheet() const;
   // A copy of one sprite's pixels.
   Image Crop(const SpriteInfo& sprite) const;
 

@@ -10,12 +10,11 @@
 namespace nk::sdl {
 
 namespace {
-constexpr int kBorder = art::SpriteAtlas::kBorder;
 constexpr int kGap = 1;
 }  // namespace
 
-AtlasTexture::AtlasTexture(SDL_Renderer* renderer, const art::SpriteAtlas& atlas) : renderer_(renderer) {
-  Compose(atlas);
+AtlasTexture::AtlasTexture(SDL_Renderer* renderer, const SpriteSheet& sheet) : renderer_(renderer) {
+  Compose(sheet);
   CreateTexture();
 }
 
@@ -28,13 +27,14 @@ bool AtlasTexture::Mirrors(std::string_view id) {
 }
 
 // Shelf-packs the characters' mirror images (with their extruded borders) under the atlas.
-std::vector<AtlasTexture::MirrorSlot> AtlasTexture::PlaceMirrors(const art::SpriteAtlas& atlas, int& bottom) {
+std::vector<AtlasTexture::MirrorSlot> AtlasTexture::PlaceMirrors(const SpriteSheet& sheet, int& bottom) {
   std::vector<MirrorSlot> slots;
-  int x = 0, y = atlas.Height() + kGap, shelf = 0;
-  for (const art::SpriteInfo& s : atlas.Sprites()) {
+  const int border = sheet.border;
+  int x = 0, y = sheet.pixels.height + kGap, shelf = 0;
+  for (const SpriteRecord& s : sheet.sprites) {
     if (!Mirrors(s.id)) continue;
-    const int w = s.rect.w + 2 * kBorder, h = s.rect.h + 2 * kBorder;
-    if (x + w > atlas.Width()) {
+    const int w = s.rect.w + 2 * border, h = s.rect.h + 2 * border;
+    if (x + w > sheet.pixels.width) {
       x = 0;
       y += shelf + kGap;
       shelf = 0;
@@ -47,26 +47,29 @@ std::vector<AtlasTexture::MirrorSlot> AtlasTexture::PlaceMirrors(const art::Spri
   return slots;
 }
 
-void AtlasTexture::Compose(const art::SpriteAtlas& atlas) {
+void AtlasTexture::Compose(const SpriteSheet& sheet) {
   int bottom = 0;
-  const std::vector<MirrorSlot> slots = PlaceMirrors(atlas, bottom);
-  width_ = atlas.Width();
+  const std::vector<MirrorSlot> slots = PlaceMirrors(sheet, bottom);
+  const RgbaImage& source = sheet.pixels;
+  const int border = sheet.border;
+  width_ = source.width;
   height_ = bottom + kGlyphAreaHeight;
-  pixels_ = art::Image(width_, bottom);
-  pixels_.Blit(atlas.Pixels(), 0, 0);
-  for (const art::SpriteInfo& s : atlas.Sprites()) sprites_[s.id].uv = ToUv(s.rect);
+  // The sheet's rows first, the same width, then the mirror rows.
+  pixels_ = {width_, bottom, source.bytes};
+  pixels_.bytes.resize(static_cast<size_t>(width_) * static_cast<size_t>(bottom) * 4, 0);
+  for (const SpriteRecord& s : sheet.sprites) sprites_[s.id].uv = ToUv(s.rect);
   for (const MirrorSlot& slot : slots) {
-    const art::PixelRect& at = slot.rect;
-    const art::PixelRect& from = slot.sprite->rect;
+    const PixelRect& at = slot.rect;
+    const PixelRect& from = slot.sprite->rect;
     for (int row = 0; row < at.h; ++row) {
       for (int col = 0; col < at.w; ++col) {
-        const std::uint8_t* source = atlas.Pixels().Pixel(from.x - kBorder + col, from.y - kBorder + row);
-        std::copy(source, source + 4, pixels_.Pixel(at.x + at.w - 1 - col, at.y + row));
+        const std::uint8_t* pixel = source.Pixel(from.x - border + col, from.y - border + row);
+        std::copy(pixel, pixel + 4, pixels_.Pixel(at.x + at.w - 1 - col, at.y + row));
       }
     }
     AtlasSprite& entry = sprites_[slot.sprite->id];
     entry.hasMirror = true;
-    entry.mirrored = ToUv({at.x + kBorder, at.y + kBorder, from.w, from.h});
+    entry.mirrored = ToUv({at.x + border, at.y + border, from.w, from.h});
   }
   glyphArea_ = {0, bottom, width_, kGlyphAreaHeight};
 }
@@ -78,8 +81,8 @@ void AtlasTexture::CreateTexture() {
     return;
   }
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-  const SDL_Rect rows{0, 0, width_, pixels_.Height()};
-  SDL_UpdateTexture(texture_, &rows, pixels_.Bytes().data(), width_ * 4);
+  const SDL_Rect rows{0, 0, width_, pixels_.height};
+  SDL_UpdateTexture(texture_, &rows, pixels_.bytes.data(), width_ * 4);
   ClearGlyphArea();
 }
 
@@ -94,7 +97,7 @@ const AtlasSprite* AtlasTexture::Find(const std::string& id) const {
   return it == sprites_.end() ? nullptr : &it->second;
 }
 
-void AtlasTexture::Upload(const art::PixelRect& rect, const void* rgba, int pitch) {
+void AtlasTexture::Upload(const PixelRect& rect, const void* rgba, int pitch) {
   const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
   SDL_UpdateTexture(texture_, &r, rgba, pitch);
 }
@@ -105,7 +108,7 @@ void AtlasTexture::ClearGlyphArea() {
   Upload(glyphArea_, clear.data(), glyphArea_.w * 4);
 }
 
-UvRect AtlasTexture::ToUv(const art::PixelRect& r) const {
+UvRect AtlasTexture::ToUv(const PixelRect& r) const {
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   return {static_cast<float>(r.x) / w, static_cast<float>(r.y) / h, static_cast<float>(r.x + r.w) / w,
           static_cast<float>(r.y + r.h) / h};

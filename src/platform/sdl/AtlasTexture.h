@@ -1,6 +1,6 @@
 #pragma once
 // The one texture everything on screen is drawn from, so a frame batches into few draw calls:
-// - the sprite atlas, as the art code packed it;
+// - the sprite sheet, as the art code packed it;
 // - under it, mirror images of the characters (zombies, the hero, soldiers), which turn left and
 //   right by a negative x scale: a mirrored character then draws as a plain copy, which the
 //   software renderer does several times faster than a flipped one;
@@ -11,7 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "art/SpriteAtlas.h"
+#include "platform/RgbaImage.h"
+#include "platform/SpriteSheet.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,7 +34,7 @@ class AtlasTexture {
  public:
   static constexpr int kGlyphAreaHeight = 1024;
 
-  AtlasTexture(SDL_Renderer* renderer, const art::SpriteAtlas& atlas);
+  AtlasTexture(SDL_Renderer* renderer, const SpriteSheet& sheet);
   AtlasTexture(const AtlasTexture&) = delete;
   AtlasTexture& operator=(const AtlasTexture&) = delete;
   ~AtlasTexture();
@@ -42,35 +43,35 @@ class AtlasTexture {
   SDL_Texture* texture() const { return texture_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  // nullptr for an id the atlas lacks.
+  // nullptr for an id the sheet lacks.
   const AtlasSprite* Find(const std::string& id) const;
   // The glyph area in texture pixels.
-  art::PixelRect glyphArea() const { return glyphArea_; }
+  PixelRect glyphArea() const { return glyphArea_; }
   // Copies RGBA pixels into the texture; the rectangle must lie in the glyph area.
-  void Upload(const art::PixelRect& rect, const void* rgba, int pitch);
+  void Upload(const PixelRect& rect, const void* rgba, int pitch);
   // Clears the glyph area (the text cache starts over).
   void ClearGlyphArea();
-  UvRect ToUv(const art::PixelRect& rect) const;
+  UvRect ToUv(const PixelRect& rect) const;
   // Uploads everything again (after the device lost its textures); the glyph area starts empty.
   void Restore();
 
  private:
   struct MirrorSlot {
-    const art::SpriteInfo* sprite;
-    art::PixelRect rect;  // with the extruded border
+    const SpriteRecord* sprite;
+    PixelRect rect;  // with the extruded border
   };
   static bool Mirrors(std::string_view id);
-  static std::vector<MirrorSlot> PlaceMirrors(const art::SpriteAtlas& atlas, int& bottom);
-  void Compose(const art::SpriteAtlas& atlas);
+  static std::vector<MirrorSlot> PlaceMirrors(const SpriteSheet& sheet, int& bottom);
+  void Compose(const SpriteSheet& sheet);
   void CreateTexture();
 
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  art::Image pixels_;  // the sprite and mirror rows, kept for Restore
+  RgbaImage pixels_;  // the sprite and mirror rows, kept for Restore
   std::unordered_map<std::string, AtlasSprite> sprites_;
-  art::PixelRect glyphArea_;
+  PixelRect glyphArea_;
 };
 
 }  // namespace nk::sdl

@@ -110,7 +110,7 @@ Glyph GlyphCache::Render(const Face& face, char32_t codepoint, bool outline) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(rendered);
   if (rgba == nullptr) return glyph;
-  art::PixelRect at;
+  PixelRect at;
   if (Reserve(rgba->w, rgba->h, at)) {
     texture_->Upload(at, rgba->pixels, rgba->pitch);
     // The surface starts at the pen (or further left for a glyph overhanging it) and at the top
@@ -127,8 +127,8 @@ Glyph GlyphCache::Render(const Face& face, char32_t codepoint, bool outline) {
   return glyph;
 }
 
-bool GlyphCache::Reserve(int w, int h, art::PixelRect& at) {
-  const art::PixelRect area = texture_->glyphArea();
+bool GlyphCache::Reserve(int w, int h, PixelRect& at) {
+  const PixelRect area = texture_->glyphArea();
   if (w + kPadding > area.w || h + kPadding > area.h) return false;
   if (shelfX_ + w + kPadding > area.w) {
     shelfX_ = 0;

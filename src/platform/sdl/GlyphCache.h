@@ -68,7 +68,7 @@ class GlyphCache {
   static int Rung(float pixelSize);
   int OpenFace(bool bold, int rung);
   Glyph Render(const Face& face, char32_t codepoint, bool outline);
-  bool Reserve(int w, int h, art::PixelRect& at);
+  bool Reserve(int w, int h, PixelRect& at);
 
   AtlasTexture* texture_;
   std::string fontPath_[2];

@@ -19,7 +19,7 @@ constexpr int kMaxChannels = 64;
 int MixerLevel(float volume) { return static_cast<int>(std::lround(math::Clamp01(volume) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SdlAudio::SdlAudio(const art::SoundBank& bank) {
+SdlAudio::SdlAudio(const std::vector<PcmClip>& clips) {
   if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
     Log::Warn("no audio device ({}); the game plays silently", Mix_GetError());
     return;
@@ -27,7 +27,7 @@ SdlAudio::SdlAudio(const art::SoundBank& bank) {
   open_ = true;
   Mix_QuerySpec(&frequency_, &format_, &channels_);
   bytesPerFrame_ = channels_ * static_cast<int>(SDL_AUDIO_BITSIZE(format_) / 8);
-  for (const art::SoundClip& clip : bank.clips()) Convert(clip);
+  for (const PcmClip& clip : clips) Convert(clip);
   SetVolume(Audio::volume());
 }
 
@@ -39,7 +39,7 @@ SdlAudio::~SdlAudio() {
   Mix_CloseAudio();
 }
 
-void SdlAudio::Convert(const art::SoundClip& clip) {
+void SdlAudio::Convert(const PcmClip& clip) {
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sampleRate, format_,
                         static_cast<Uint8>(channels_), frequency_) < 0) {

@@ -11,14 +11,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "art/SoundBank.h"
 #include "platform/Audio.h"
+#include "platform/PcmClip.h"
 
 namespace nk::sdl {
 
 class SdlAudio : public AudioBackend {
  public:
-  explicit SdlAudio(const art::SoundBank& bank);
+  explicit SdlAudio(const std::vector<PcmClip>& clips);
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
   ~SdlAudio() override;
@@ -45,7 +45,7 @@ class SdlAudio : public AudioBackend {
     Mix_Chunk* partial = nullptr;
     std::vector<Uint8> turned;
   };
-  void Convert(const art::SoundClip& clip);
+  void Convert(const PcmClip& clip);
   Voice& VoiceOf(int sourceId);
   int FreeChannel();
   void Silence(Voice& voice);

@@ -29,9 +29,9 @@ bool OffScreen(const RectFrame& frame, Vec2 screen) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const art::SpriteAtlas& atlas, std::vector<std::string> fontFolders)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteSheet& sheet, std::vector<std::string> fontFolders)
     : renderer_(renderer),
-      atlas_(renderer, atlas),
+      atlas_(renderer, sheet),
       batch_(renderer),
       glyphs_(atlas_, std::move(fontFolders)),
       text_(glyphs_, batch_),

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "art/SpriteAtlas.h"
+#include "platform/SpriteSheet.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/sdl/AtlasTexture.h"
@@ -26,7 +26,7 @@ namespace nk::sdl {
 class SdlRenderer : public Renderer {
  public:
   // The fonts are looked up in each folder in turn (the game's assets/fonts, then the system's).
-  SdlRenderer(SDL_Renderer* renderer, const art::SpriteAtlas& atlas, std::vector<std::string> fontFolders);
+  SdlRenderer(SDL_Renderer* renderer, const SpriteSheet& sheet, std::vector<std::string> fontFolders);
 
   static std::vector<std::string> DefaultFontFolders(const std::string& assetsDir);
 

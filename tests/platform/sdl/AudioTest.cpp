@@ -21,7 +21,7 @@ bool UseDummyDriver() { return setenv("SDL_AUDIODRIVER", "dummy", 0) == 0; }
 class AudioTest : public ::testing::Test {
  protected:
   bool dummy = UseDummyDriver();
-  sdl::SdlAudio audio{Bank()};
+  sdl::SdlAudio audio{Bank().clips()};
 };
 
 TEST_F(AudioTest, OpensTheDeviceAndPlaysAndStopsASource) {
