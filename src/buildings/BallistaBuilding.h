@@ -1,18 +1,14 @@
 #pragma once
-// The ballista tower's levels; its figure is the damage of one bolt.
+// 
 #include <cstdint>
 
-#include "buildings/BuildingLevelTable.h"
-#include "core/MixedPrice.h"
+#include "buildings/KindLevels.h"
 
 namespace nk {
 
-class BallistaBuilding {
+class BallistaBuilding : public KindLevels<BuildingType::BALLISTA_TOWER> {
  public:
-  static const BuildingLevelTable& Table();
-  static MixedPrice GetPrice(int32_t level) { return Table().Price(level); }
-  static int32_t GetHp(int32_t level) { return Table().Hp(level); }
-  static int32_t GetDamage(int32_t level) { return Table().Figure(level); }
+  static int32_t GetDamage(int32_t level) { return Figure(level); }
 };
 
 }  // namespace nk

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "buildings/BallistaBuilding.h"
 #include "buildings/BuildingButton.h"
-#include "buildings/CannonBuilding.h"
-#include "buildings/CrystalBuilding.h"
 #include "buildings/FloatText.h"
-#include "buildings/LumberBuilding.h"
 #include "buildings/ProduceCurrency.h"
 #include "buildings/ShooterBuilding.h"
 #include "buildings/SpawnBuilding.h"
 #include "buildings/StatPanel.h"
-#include "buildings/WizardTowerBuilding.h"
+#include "core/BuildingKinds.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
 #include "core/HandleParts.h"
@@ -36,49 +32,6 @@
 namespace nk {
 
 namespace {
-
-// The level tables of an upgradable kind.
-struct LevelLookups {
-  MixedPrice (*price)(int32_t);
-  int32_t (*hp)(int32_t);
-  int32_t (*figure)(int32_t);
-};
-
-const LevelLookups* LookupsFor(BuildingType type) {
-  static constexpr LevelLookups kLumber{&LumberBuilding::GetPrice, &LumberBuilding::GetHp,
-                                        &LumberBuilding::GetProductionAmount};
-  static constexpr LevelLookups kCrystal{&CrystalBuilding::GetPrice, &CrystalBuilding::GetHp,
-                                         &CrystalBuilding::GetProductionAmount};
-  static constexpr LevelLookups kBallista{&BallistaBuilding::GetPrice, &BallistaBuilding::GetHp,
-                                          &BallistaBuilding::GetDamage};
-  static constexpr LevelLookups kCannon{&CannonBuilding::GetPrice, &CannonBuilding::GetHp, &CannonBuilding::GetDamage};
-  static constexpr LevelLookups kWizard{&WizardTowerBuilding::GetPrice, &WizardTowerBuilding::GetHp,
-                                        &WizardTowerBuilding::GetDamage};
-  static constexpr LevelLookups kBarrack{&SpawnBuilding::GetPrice, &SpawnBuilding::GetHp,
-                                         &SpawnBuilding::GetSoldierDamage};
-  switch (type) {
-    case BuildingType::LUMBER: return &kLumber;
-    case BuildingType::CRYSTAL_MINE: return &kCrystal;
-    case BuildingType::BALLISTA_TOWER: return &kBallista;
-    case BuildingType::CANNON_TOWER: return &kCannon;
-    case BuildingType::WIZARD_TOWER: return &kWizard;
-    case BuildingType::BARRACK: return &kBarrack;
-    case BuildingType::CASTLE:
-    case BuildingType::GREAT_HALL: break;
-  }
-  return nullptr;
-}
-
-using Cue = SoundManager::Cue;
-
-Cue BuildCue(BuildingType type) {
-  static constexpr std::array<Cue, 8> kCues = {
-      &SoundManager::Castle_build,      &SoundManager::LumberMill_build,  &SoundManager::Crystalmine_build,
-      &SoundManager::BalistaTower_build, &SoundManager::CannonTower_build, &SoundManager::WizardTower_build,
-      &SoundManager::Barrack_build,     &SoundManager::GreatHall_build,
-  };
-  return kCues[static_cast<size_t>(type)];
-}
 
 bool IsNight() {
   const DayNightManager* clock = DayNightManager::_instance;
@@ -178,7 +131,7 @@ void Building::PlaceBuilding() {
   }
   GameManager* game = GameManager::_instance;
   if (type == BuildingType::CASTLE && game != nullptr) game->CastlePlaced(&gameObject());
-  SoundManager::PlayCue(BuildCue(type));
+  SoundManager::PlayCue(KindOf(type).placeCue);
   if (SpriteRenderer* sprite = sr.Get()) sprite->color = Color::White();
   HidePossiblePositions();
   if (game != nullptr) {
@@ -205,21 +158,21 @@ void Building::CancelPlacement() {
 // ---------------------------------------------------------------- level values
 
 std::optional<MixedPrice> Building::GetUpgradePrice() const {
-  const LevelLookups* lookups = LookupsFor(type);
-  if (lookups == nullptr) return std::nullopt;
-  return lookups->price(level);
+  const BuildingLevelTable* levels = KindOf(type).levels;
+  if (levels == nullptr) return std::nullopt;
+  return levels->Price(level);
 }
 
 void Building::SetStats() {
   const int32_t l = level;
   StatPanel* panel = statPanel.Get();
-  if (const LevelLookups* lookups = LookupsFor(type)) {
-    ApplyLevelFigure(lookups->figure(l));
-    health = maxHealth = static_cast<float>(lookups->hp(l));
+  if (const BuildingLevelTable* levels = KindOf(type).levels) {
+    ApplyLevelFigure(levels->Figure(l));
+    health = maxHealth = static_cast<float>(levels->Hp(l));
     if (panel != nullptr) {
-      StatPanel::Write(panel->stat1Next, std::to_string(lookups->hp(l + 1)));
-      StatPanel::Write(panel->stat2Current, std::to_string(lookups->figure(l)));
-      StatPanel::Write(panel->stat2Next, std::to_string(lookups->figure(l + 1)));
+      StatPanel::Write(panel->stat1Next, std::to_string(levels->Hp(l + 1)));
+      StatPanel::Write(panel->stat2Current, std::to_string(levels->Figure(l)));
+      StatPanel::Write(panel->stat2Next, std::to_string(levels->Figure(l + 1)));
     }
   }
   if (panel != nullptr) {

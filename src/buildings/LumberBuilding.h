@@ -1,18 +1,14 @@
 #pragma once
-// The lumber mill's levels. Its upgrades cost mostly crystal; its figure is the wood of one yield.
+// 
 #include <cstdint>
 
-#include "buildings/BuildingLevelTable.h"
-#include "core/MixedPrice.h"
+#include "buildings/KindLevels.h"
 
 namespace nk {
 
-class LumberBuilding {
+class LumberBuilding : public KindLevels<BuildingType::LUMBER> {
  public:
-  static const BuildingLevelTable& Table();
-  static MixedPrice GetPrice(int32_t level) { return Table().Price(level); }
-  static int32_t GetHp(int32_t level) { return Table().Hp(level); }
-  static int32_t GetProductionAmount(int32_t level) { return Table().Figure(level); }
+  static int32_t GetProductionAmount(int32_t level) { return Figure(level); }
 };
 
 }  // namespace nk

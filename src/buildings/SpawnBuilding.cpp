@@ -4,7 +4,6 @@
 
 #include "buildings/Building.h"
 #include "buildings/PlayerNPC.h"
-#include "buildings/BuildingLevelTable.h"
 #include "core/SoundManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Scene.h"
@@ -12,26 +11,6 @@
 #include "world/DayNightManager.h"
 
 namespace nk {
-
-namespace {
-
-// Wood and crystal prices are alike; the figure is the damage each new soldier gets.
-constexpr BuildingLevelTable kTable{
-    {500, 700, 1000, 1250, 1500, 2000, 4000},
-    {500, 700, 1000, 1250, 1500, 2000, 4000},
-    {200, 300, 450, 550, 675, 750, 900},
-    {2, 4, 8, 16, 26, 38, 58},
-    900,
-    58,
-};
-
-}  // namespace
-
-MixedPrice SpawnBuilding::GetPrice(int32_t level) { return kTable.Price(level); }
-
-int32_t SpawnBuilding::GetHp(int32_t level) { return kTable.Hp(level); }
-
-int32_t SpawnBuilding::GetSoldierDamage(int32_t level) { return kTable.Figure(level); }
 
 float SpawnBuilding::SoldierHp(int32_t dayNum) {
   return static_cast<float>(dayNum) * kHpPerDay + kBaseHp;

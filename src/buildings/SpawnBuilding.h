@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "buildings/KindLevels.h"
 #include "core/MixedPrice.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -14,12 +15,10 @@ namespace nk {
 class Building;
 class DayNightManager;
 
-class SpawnBuilding : public Behaviour<SpawnBuilding> {
+class SpawnBuilding : public Behaviour<SpawnBuilding>, public KindLevels<BuildingType::BARRACK> {
  public:
-  // Level tables (levels 1 to 7; any other level answers the fallback column).
-  static MixedPrice GetPrice(int32_t level);  // raising `level` to `level` + 1
-  static int32_t GetHp(int32_t level);
-  static int32_t GetSoldierDamage(int32_t level);
+  // The barracks' level figure: the damage each new soldier gets.
+  static int32_t GetSoldierDamage(int32_t level) { return Figure(level); }
   // Health of a soldier made on day `dayNum`: 55 on day 1, 100 on day 10.
   static constexpr float kHpPerDay = 5.0f;
   static constexpr float kBaseHp = 50.0f;

@@ -1,18 +1,14 @@
 #pragma once
-// The wizard tower's levels; its figure is the damage of a volley (each beam hurts by a fifth of it).
+// 
 #include <cstdint>
 
-#include "buildings/BuildingLevelTable.h"
-#include "core/MixedPrice.h"
+#include "buildings/KindLevels.h"
 
 namespace nk {
 
-class WizardTowerBuilding {
+class WizardTowerBuilding : public KindLevels<BuildingType::WIZARD_TOWER> {
  public:
-  static const BuildingLevelTable& Table();
-  static MixedPrice GetPrice(int32_t level) { return Table().Price(level); }
-  static int32_t GetHp(int32_t level) { return Table().Hp(level); }
-  static int32_t GetDamage(int32_t level) { return Table().Figure(level); }
+  static int32_t GetDamage(int32_t level) { return Figure(level); }
 };
 
 }  // namespace nk

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/BuildingKinds.h"
+
 namespace nk {
 
 namespace {
-
-constexpr std::array<std::string_view, 8> kNames = {
-    "CASTLE", "LUMBER", "CRYSTAL_MINE", "BALLISTA_TOWER", "CANNON_TOWER", "WIZARD_TOWER", "BARRACK", "GREAT_HALL",
-};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -19,7 +17,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string_view ToString(BuildingType type) { return kNames[static_cast<size_t>(type)]; }
+std::string_view ToString(BuildingType type) { return KindOf(type).name; }
 
 std::optional<BuildingType> ParseBuildingType(std::string_view name) {
   for (BuildingType type : kBuildingTypes) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/BuildingKinds.h"
 #include "platform/DataReader.h"
 
 namespace nk {
@@ -10,7 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-bool IsUpgradable(BuildingType t) { return t != BuildingType::CASTLE && t != BuildingType::GREAT_HALL; }
 bool IsProducer(BuildingType t) { return t == BuildingType::LUMBER || t == BuildingType::CRYSTAL_MINE; }
 
 using Refused = DataReader::Refused;

@@ -4,6 +4,7 @@
 
 #include "buildings/Building.h"
 #include "buildings/StatPanel.h"
+#include "core/BuildingKinds.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
@@ -35,8 +36,6 @@ UiLabelStyle Style(float size, Color color = Color::White(), bool bold = false) 
   style.bold = bold;
   return style;
 }
-
-bool IsUpgradable(BuildingType type) { return type != BuildingType::CASTLE && type != BuildingType::GREAT_HALL; }
 
 // "caption   now → next" on one row; `next` is left out for kinds that are not upgraded.
 void AddStatRow(Scene& scene, GameObject& panel, float top, const std::string& caption, const std::string& name,

@@ -8,6 +8,7 @@
 #include "buildings/BuildingButton.h"
 #include "buildings/BuildingManager.h"
 #include "buildings/PriceMarks.h"
+#include "core/BuildingKinds.h"
 #include "core/GameManager.h"
 #include "core/HandleParts.h"
 #include "platform/Button.h"
@@ -155,8 +156,7 @@ GameObject& AddTooltip(Scene& scene, GameObject& button, const std::string& name
 }
 
 float SlotAnchor(BuildingType type) {
-  const int slot = type == BuildingType::CASTLE ? kBarSlots / 2 : static_cast<int>(type) - 1;
-  return (static_cast<float>(slot) + 0.5f) / static_cast<float>(kBarSlots);
+  return (static_cast<float>(KindOf(type).barSlot) + 0.5f) / static_cast<float>(kBarSlots);
 }
 
 BuildingButton& BuildButton(StageContext& ctx, GameObject& bar, const BuildingKindDef& def, GameObject& tmpl) {
@@ -202,11 +202,7 @@ GameObject& BuildBarParent(StageContext& ctx) {
 }
 
 void LinkButton(GameManager& game, BuildingButton& button) {
-  const std::array<Ref<BuildingButton> GameManager::*, 8> kFields = {
-      &GameManager::castle,      &GameManager::lumber,      &GameManager::crystalMine, &GameManager::ballistaTower,
-      &GameManager::cannonTower, &GameManager::wizardTower, &GameManager::barracks,    &GameManager::greatHall,
-  };
-  game.*kFields[static_cast<size_t>(button.type)] = &button;
+  game.*KindOf(button.type).button = &button;
   game.buildingButtons.emplace_back(&button);
 }
 
