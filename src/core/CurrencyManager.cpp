@@ -77,10 +77,14 @@ void CurrencyManager::AddEssence(int32_t n) {
 }
 
 void CurrencyManager::AddTokens(int32_t n) {
-  tokens = Plus(tokens, n);
+  CountGain(&Stats::tokensCollected, n);
+  SetTokens(Plus(tokens, n));
+}
+
+void CurrencyManager::SetTokens(int32_t n) {
+  tokens = n;
   Show(tokensText, tokens);
   Show(tokensInShieldText, tokens);
-  CountGain(&Stats::tokensCollected, n);
   // Tokens outlive the run: they must reach the disk now, not with the next frame's commit.
   Prefs::SetInt(kTokensKey, tokens);
   Prefs::Save();

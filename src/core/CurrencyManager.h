@@ -39,6 +39,8 @@ class CurrencyManager : public Behaviour<CurrencyManager> {
   void AddEssence(int32_t n);
   // Also stores the count and flushes the store at once: call on rare events only.
   void AddTokens(int32_t n);
+  // The token count becomes `n`, stored as AddTokens stores it; the statistics do not change.
+  void SetTokens(int32_t n);
   // One amount by kind, for producers.
   void Add(CurrencyType type, int32_t n);
 

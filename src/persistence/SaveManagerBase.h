@@ -1,30 +1,19 @@
 #pragma once
-// What the four stage save stores share: they behave alike and differ only in the names of their
-// keys (the stage suffix). SaveManagerBase<Self> is the component; Self supplies the static key
-// names and `_instance`.
+// The stage save store as a scene component. The four stores (one per stage) behave alike and
+// differ only in the names of their keys: SaveManagerBase<Self> is the behaviour, Self supplies
+// `_instance` and the static key names, StageSave does the work. The store is also the stage's
+// RunSaver, through which the clock saves the run at daybreak.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/RunSaver.h"
+#include "persistence/SaveLines.h"
+#include "persistence/StageSave.h"
 #include "platform/Component.h"
+#include "platform/Prefs.h"
 
 namespace nk {
-
-// The key names of one stage's saved run.
-struct StageSaveKeys {
-  std::string building;
-  std::string crystals;
-  std::string woods;
-  std::string essences;
-  std::string days;
-  std::string stats;
-  std::string tokens;
-  std::string suffix;  // "", "_2", "_3", "_4": appended to the fixed keys below
-  std::string Fixed(const char* name) const { return name + suffix; }
-};
-
-// The whole run written under `keys`: buildings, currencies, statistics, day, upgrade levels, hero
-// position, and the save marker last.
-void SaveStageRun(const StageSaveKeys& keys);
 
 template <class Self>
 class SaveManagerBase : public Behaviour<Self>, public RunSaver {
@@ -37,7 +26,34 @@ class SaveManagerBase : public Behaviour<Self>, public RunSaver {
     if (Self::_instance == this) Self::_instance = nullptr;
     if (RunSaver::current == this) RunSaver::current = nullptr;
   }
-  void Save() override { SaveStageRun(Self::Keys()); }
+  // Restores the saved run once the first frame is over, so every start step has run first
+  // (the ledger's starting amounts, the upgrade window's first recompute, the build bar).
+  void OnStart() override { this->StartRoutine(LoadAfterFirstFrame()); }
+
+  void Save() override { Store().Save(); }
+  void Load() { Store().Load(); }
+  void SaveBuildings() { Store().SaveBuildings(); }
+  void SaveCurrencies() { Store().SaveCurrencies(); }
+  void SaveStats() { Store().SaveStats(); }
+  void SaveUpgrades() { Store().SaveUpgrades(); }
+  void LoadUpgrades() { Store().LoadUpgrades(); }
+  void LoadBuildings() { Store().LoadBuildings(); }
+  void LoadCurrencies() { Store().LoadCurrencies(); }
+  void LoadStats() { Store().LoadStats(); }
+  static std::optional<int32_t> GetNumber(std::string_view text) { return StageSave::GetNumber(text); }
+  template <class E>
+  static std::optional<E> ParseEnum(std::string_view value) {
+    return nk::ParseEnum<E>(value);
+  }
+
+ private:
+  static StageSave Store() { return StageSave(Self::Keys()); }
+
+  Routine LoadAfterFirstFrame() {
+    co_await EndOfFrame{};
+    const StageSave store = Store();
+    if (Prefs::HasKey(store.MarkerKey())) store.Load();
+  }
 };
 
 }  // namespace nk

@@ -51,16 +51,23 @@ void BuildCard(Scene& scene, GameObject& parent, int n) {
   const float anchorX = (static_cast<float>(n) - 0.5f) / 4.0f;
   GameObject& card = ui::Panel(scene, parent, "StageCard" + std::to_string(n),
                                Centred({anchorX, 0.5f}, {0.0f, -40.0f}, {220.0f, 360.0f}), ui::kWood, 22.0f);
-  ui::Panel(scene, card, "Picture", {{0.5f, 1.0f}, {0.0f, -16.0f}, {192.0f, 150.0f}}, stage.tint, 16.0f, false);
-  Text& number = ui::Label(scene, card, "", {{0.5f, 1.0f}, {0.0f, -16.0f}, {192.0f, 150.0f}},
-                           Style(72.0f, {1.0f, 1.0f, 1.0f, 0.85f}, true));
+  // The picture leaves room under the blurb for two buttons: Continue over Play.
+  const UiPlace picture{{0.5f, 1.0f}, {0.0f, -16.0f}, {192.0f, 106.0f}};
+  ui::Panel(scene, card, "Picture", picture, stage.tint, 16.0f, false);
+  Text& number = ui::Label(scene, card, "", picture, Style(64.0f, {1.0f, 1.0f, 1.0f, 0.85f}, true));
   number.text = std::to_string(n);
-  ui::Caption(scene, card, stage.title, {{0.5f, 1.0f}, {0.0f, -172.0f}, {204.0f, 40.0f}}, Style(32.0f, ui::kGold, true));
-  Text& blurb = ui::Caption(scene, card, stage.blurb, {{0.5f, 1.0f}, {0.0f, -214.0f}, {200.0f, 52.0f}},
+  ui::Caption(scene, card, stage.title, {{0.5f, 1.0f}, {0.0f, -128.0f}, {204.0f, 40.0f}}, Style(32.0f, ui::kGold, true));
+  Text& blurb = ui::Caption(scene, card, stage.blurb, {{0.5f, 1.0f}, {0.0f, -170.0f}, {200.0f, 52.0f}},
                             Style(18.0f, ui::kParchment, false));
   blurb.wrap = true;
-  ui::TextButton(scene, card, "menu.new." + std::to_string(n), "Play", {{0.5f, 0.0f}, {0.0f, 20.0f}, {180.0f, 54.0f}},
-                 ui::kGreenButton, [n] { StartStageFresh(n); });
+  // Beside a saved run, the fresh start says that it is one.
+  const bool saved = Prefs::HasKey(StageKeys::SaveMarkerKey(n));
+  ui::TextButton(scene, card, "menu.new." + std::to_string(n), saved ? "New game" : "Play",
+                 {{0.5f, 0.0f}, {0.0f, 20.0f}, {180.0f, 54.0f}}, ui::kGreenButton, [n] { StartStageFresh(n); });
+  if (saved) {
+    ui::TextButton(scene, card, "menu.continue." + std::to_string(n), "Continue",
+                   {{0.5f, 0.0f}, {0.0f, 80.0f}, {180.0f, 54.0f}}, ui::kBlueButton, [n] { ContinueStage(n); });
+  }
 }
 
 }  // namespace
@@ -68,19 +75,35 @@ void BuildCard(Scene& scene, GameObject& parent, int n) {
 // The line under the cards that says why a stage cannot start.
 constexpr const char* kRefusalControl = "menu.message";
 
-void StartStageFresh(int n) {
-  if (const std::string error = CheckStageData(n, AssetsFolder()); !error.empty()) {
-    Log::Error("stage {} cannot start: {}", n, error);
-    Scene& scene = Engine::current().scene();
-    if (UiControl* line = UiControl::Find(scene, kRefusalControl)) {
-      line->gameObject().SetActive(true);
-      line->gameObject().GetComponent<Text>()->text = Localization::Translate("This stage cannot start: ") + error;
-    }
-    return;
+namespace {
+
+// False, with the reason on the start screen, when the stage's data does not load.
+bool StageCanStart(int n) {
+  const std::string error = CheckStageData(n, AssetsFolder());
+  if (error.empty()) return true;
+  Log::Error("stage {} cannot start: {}", n, error);
+  Scene& scene = Engine::current().scene();
+  if (UiControl* line = UiControl::Find(scene, kRefusalControl)) {
+    line->gameObject().SetActive(true);
+    line->gameObject().GetComponent<Text>()->text = Localization::Translate("This stage cannot start: ") + error;
   }
+  return false;
+}
+
+}  // namespace
+
+void StartStageFresh(int n) {
+  if (!StageCanStart(n)) return;
   MenuManager::SelectStage(n);
-  // A fresh start ends the stage's saved run.
+  // A fresh start ends the stage's saved run (the other stages keep theirs).
   Prefs::DeleteKey(StageKeys::SaveMarkerKey(n));
+  Engine::current().LoadScene(n);
+}
+
+void ContinueStage(int n) {
+  if (!StageCanStart(n)) return;
+  MenuManager::SelectStage(n);
+  // The stage's save store restores the run once the scene's first frame is over.
   Engine::current().LoadScene(n);
 }
 

@@ -2,6 +2,8 @@
 // A whole stage scene, built as the game builds it, for the flows that need the real map and
 // templates: the store says the tutorial is done, so the clock runs and every button is usable.
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "buildings/Building.h"
 #include "buildings/BuildingButton.h"
@@ -26,8 +28,13 @@ class StageFixture {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  explicit StageFixture(int stage, bool tutorialDone = true) : engine_(store_) {
+  // `stored` is in the store before the stage starts (a saved run to continue, say).
+  explicit StageFixture(int stage, bool tutorialDone = true, const std::vector<StoredEntry>& stored = {})
+      : engine_(store_) {
     Input::Reset();
+    for (const StoredEntry& e : stored) {
+      std::visit([&](const auto& v) { Store(e.key, v); }, e.value);
+    }
     // The shared tile lists outlive scenes; start each case with none of an earlier one's entries.
     Tile::selectedTiles.clear();
     Tile::highlightedTiles.clear();
@@ -72,6 +79,10 @@ class StageFixture {
     Click("build." + std::string(ToString(type)));
     Tap(world);
   }
+
+  void Store(const std::string& key, int32_t v) { store_.SetInt(key, v); }
+  void Store(const std::string& key, float v) { store_.SetFloat(key, v); }
+  void Store(const std::string& key, const std::string& v) { store_.SetString(key, v); }
 
   Scene& scene() { return engine_.scene(); }
   MemoryStore& store() { return store_; }
