@@ -5,6 +5,9 @@
 
 #include "app/GameRuntime.h"
 #include "app/SimGame.h"
+#include "frontend/MenuManager.h"
+#include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
 namespace nk {
@@ -36,7 +39,8 @@ Vec2 LowestCell(const json& building) {
 }  // namespace
 
 BotMode::BotMode(Engine& engine, std::ostream& out, const BotOptions& options, uint64_t seed)
-    : out_(&out),
+    : engine_(&engine),
+      out_(&out),
       options_(options),
       seed_(seed),
       runner_(engine, replies_),
@@ -69,7 +73,18 @@ int BotMode::Run() {
   return 0;
 }
 
+void BotMode::ReachStageCard() {
+  // A first launch in this data folder meets the privacy terms.
+  pilot_.Click("privacy.accept");
+  // Balance runs need every stage, not only those this data folder has reached by play.
+  const int stage = options_.stage;
+  if (!MenuManager::IsUnlocked(stage)) engine_->store().SetInt("lvl" + std::to_string(stage) + "unlock", 1);
+  pilot_.Frames(1);  // the menu reads the locks every frame
+  if (stage >= 3) pilot_.Click("menu.next");
+}
+
 bool BotMode::StartStage() {
+  ReachStageCard();
   if (!pilot_.Click("menu.new." + std::to_string(options_.stage))) return false;
   for (int i = 0; i < kLoadFrames && !view_.InStage(); ++i) pilot_.Frames(1);
   if (!view_.InStage()) return false;

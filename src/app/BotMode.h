@@ -34,6 +34,8 @@ class BotMode {
 
  private:
   bool StartStage();
+  // Past the privacy terms and onto the page of the stage's card, the stage opened if it is not.
+  void ReachStageCard();
   bool PlaceCastle();
   // By day: build and upgrade while funds allow, otherwise wait by the castle, hurrying quiet days.
   void PlayDay(bool quiet);
@@ -45,6 +47,7 @@ class BotMode {
   Vec2 Post() const;
   void Fail(const char* why);
 
+  Engine* engine_;
   std::ostream* out_;
   BotOptions options_;
   uint64_t seed_;

@@ -1,5 +1,6 @@
 #include "app/GameRuntime.h"
 
+#include "frontend/LocalizationPrefs.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
@@ -26,7 +27,9 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   Log::Init(Application::DataFolder());
   // The string tables come from the same assets as the stages, wherever the game was started.
   Localization::LoadFrom(AssetsFolder() + "/locale");
-  if (const auto language = Localization::LanguageFromCode(options.language)) Localization::SetLanguage(*language);
+  const auto language = Localization::LanguageFromCode(options.language);
+  if (language) Localization::SetLanguage(*language);
+  LocalizationPrefs::commandLineLanguage = language.value_or(0);
   store_ = StoreOpener::Open(Application::DataFolder());
   engine_ = std::make_unique<Engine>(*store_);
   Random::Seed(options.seed);  // after the engine, which starts every run from the default seed

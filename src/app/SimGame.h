@@ -10,6 +10,7 @@ void AddBuildCommands(SimRunner& runner, SimReports& reports);    // build, tap 
 void AddEnemyCommands(SimRunner& runner, SimReports& reports);    // wave, hurt zombies, until
 void AddDefenceCommands(SimRunner& runner, SimReports& reports);  // soldiers, projectiles
 void AddHeroCommands(SimRunner& runner, SimReports& reports);     // stick, hurt hero, hero
+void AddMenuCommands(SimReports& reports);                         // the menu's state fields
 inline void AddGameCommands(SimRunner& runner, SimReports& reports) {
   AddInputCommands(runner);
   AddCoreCommands(runner, reports);
@@ -17,5 +18,6 @@ inline void AddGameCommands(SimRunner& runner, SimReports& reports) {
   AddEnemyCommands(runner, reports);
   AddDefenceCommands(runner, reports);
   AddHeroCommands(runner, reports);
+  AddMenuCommands(reports);
 }
 }  // namespace nk

@@ -10,8 +10,10 @@
 #include "art/HeroArt.h"
 #include "art/IconArt.h"
 #include "art/InterfaceArt.h"
+#include "art/MenuArt.h"
 #include "art/ProjectileArt.h"
 #include "art/SoldierArt.h"
+#include "art/StageCardArt.h"
 #include "art/TerrainArt.h"
 #include "art/ZombieArt.h"
 
@@ -30,6 +32,8 @@ const SpriteCatalog& SpriteCatalog::Standard() {
     AddEffectSprites(c);
     AddIconSprites(c);
     AddInterfaceSprites(c);
+    AddMenuSprites(c);
+    AddStageCardSprites(c);
     return c;
   }();
   return catalog;

@@ -29,6 +29,7 @@ Text& AddText(GameObject& object, const UiLabelStyle& style) {
   text.bold = style.bold;
   text.outline = style.outline;
   text.alignment = static_cast<TextAlign>(style.alignment);
+  text.wrap = style.wrap;
   return text;
 }
 
@@ -93,6 +94,19 @@ Text& Caption(Scene& scene, GameObject& parent, const std::string& english, cons
   return text;
 }
 
+Text& NamedCaption(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& english,
+                   const UiPlace& place, const UiLabelStyle& style) {
+  Text& text = Label(scene, parent, controlName, place, style);
+  text.gameObject().AddComponent<LocalizedText>(english);
+  return text;
+}
+
+GameObject& Fill(Scene& scene, GameObject& parent, const std::string& name) {
+  GameObject& object = scene.CreateObject(name, &parent);
+  object.AddComponent<RectTransform>().Stretch();
+  return object;
+}
+
 Button& TextButton(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& english,
                    const UiPlace& place, Color face, std::function<void()> onClick) {
   GameObject& object = Panel(scene, parent, controlName, place, face, place.size.y * 0.3f);
@@ -100,7 +114,8 @@ Button& TextButton(Scene& scene, GameObject& parent, const std::string& controlN
   UiLabelStyle style;
   style.fontSize = place.size.y * 0.42f;
   style.bold = true;
-  Caption(scene, object, english, {{0.5f, 0.5f}, {}, place.size}, style);
+  // A little margin keeps the caption off the face's rounded ends.
+  Caption(scene, object, english, {{0.5f, 0.5f}, {}, {place.size.x - place.size.y * 0.3f, place.size.y}}, style);
   return button;
 }
 

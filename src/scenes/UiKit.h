@@ -34,6 +34,7 @@ struct UiLabelStyle {
   bool bold = false;
   bool outline = true;
   int alignment = 4;  // TextAlign value; 4 is centred
+  bool wrap = false;
 };
 
 namespace ui {
@@ -75,6 +76,11 @@ Text& Label(Scene& scene, GameObject& parent, const std::string& controlName, co
 // A fixed English text shown translated.
 Text& Caption(Scene& scene, GameObject& parent, const std::string& english, const UiPlace& place,
               const UiLabelStyle& style);
+// A named text in the current language: `english` shown translated, kept up with language changes.
+Text& NamedCaption(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& english,
+                   const UiPlace& place, const UiLabelStyle& style);
+// A group stretched over its whole parent.
+GameObject& Fill(Scene& scene, GameObject& parent, const std::string& name);
 // A named button with a coloured face and an English caption.
 Button& TextButton(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& english,
                    const UiPlace& place, Color face, std::function<void()> onClick);

@@ -2,7 +2,8 @@
 // would, and checks the `#! expect PATH OP VALUE` lines in it against the latest output that
 // has PATH's first word (state, ui, prefs, map, until; `line` for error lines). Paths use `.field`, `[N]` for an
 // array index and `[name]` for the element whose "name" is name: `ui[hud.wood].text`.
-// An error line fails the scenario unless the script says `#! errors-expected`.
+// An error line fails the scenario unless the script says `#! errors-expected`. `#! given KEY N`
+// stores the whole number N under KEY before the game starts (a stage a player has opened).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "app/SimGame.h"
 #include "app/SimReports.h"
 #include "app/SimRunner.h"
+#include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
 namespace nk {
@@ -85,6 +88,19 @@ bool Compare(const json& actual, const std::string& op, const json& expected) {
   return false;
 }
 
+// The `#! given KEY N` lines of a script, written into the store before the menu starts.
+void StoreGivens(const std::string& path, KeyValueStore& store) {
+  std::ifstream script(path);
+  for (std::string text; std::getline(script, text);) {
+    if (!text.starts_with("#! given ")) continue;
+    std::istringstream words(text.substr(9));
+    std::string key;
+    int value = 0;
+    ASSERT_TRUE(words >> key >> value) << path << ": bad line " << text;
+    store.SetInt(key, value);
+  }
+}
+
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, Plays) {
@@ -95,6 +111,7 @@ TEST_P(Scenario, Plays) {
   options.dataDir = data.string();
   options.headless = true;
   GameRuntime runtime(options);
+  StoreGivens(GetParam(), runtime.engine().store());
   runtime.Boot();
   std::ostringstream out;
   SimRunner runner(runtime.engine(), out);

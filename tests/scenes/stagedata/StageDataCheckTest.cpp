@@ -1,4 +1,4 @@
-// A stage whose data files do not load is never started: the start screen stays and says which
+// A stage whose data files do not load is never started: the main menu stays and says which
 // file and field are wrong.
 #include <gtest/gtest.h>
 
@@ -58,10 +58,11 @@ TEST_F(BrokenAssets, AMissingValueIsNamedWithItsFile) {
   EXPECT_NE(error.find("speed"), std::string::npos) << error;
 }
 
-TEST_F(BrokenAssets, TheStartScreenStaysAndSaysWhy) {
+TEST_F(BrokenAssets, TheMenuStaysAndSaysWhy) {
   BreakZombies("speed");
   setenv("NIGHTKEEP_ASSETS", dir().c_str(), 1);
   MemoryStore store;
+  store.SetInt("isFirstTime", 1);  // past the privacy terms
   Engine engine(store);
   RegisterScenes(engine);
   engine.LoadScene(0);
@@ -70,7 +71,8 @@ TEST_F(BrokenAssets, TheStartScreenStaysAndSaysWhy) {
   ASSERT_NE(play, nullptr);
   Input::PointerDown(0, play->ScreenCentre());
   Input::PointerUp(0, play->ScreenCentre());
-  for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60.0f);
+  // Past the loading screen's wait: the stage would have loaded by now.
+  for (int i = 0; i < 240; ++i) engine.RunFrame(1.0f / 60.0f);
   EXPECT_EQ(engine.scene().index(), 0);
   UiControl* message = UiControl::Find(engine.scene(), "menu.message");
   ASSERT_NE(message, nullptr);
