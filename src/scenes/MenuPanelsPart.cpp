@@ -77,9 +77,9 @@ void BuildMenuSettings(MenuContext& ctx) {
              !ctx.settings.socialPage.empty());
   LinkButton(ctx, *panel, "settings.site", "menu.globe", "Web site", 120.0f, &MenuManager::OpenSite,
              !ctx.settings.webSite.empty());
-  ui::TextButton(ctx.scene, *panel, "privacy.open", "Privacy terms", Centred({0.5f, 0.0f}, {-120.0f, 52.0f}, {220.0f, 56.0f}),
+  ui::TextButton(ctx.scene, *panel, "privacy.open", "Privacy terms", Centred({0.5f, 0.0f}, {-135.0f, 52.0f}, {250.0f, 56.0f}),
                  ui::kWood, Call(m, &MenuManager::openPolicy));
-  ui::TextButton(ctx.scene, *panel, "settings.close", "Close", Centred({0.5f, 0.0f}, {120.0f, 52.0f}, {220.0f, 56.0f}),
+  ui::TextButton(ctx.scene, *panel, "settings.close", "Close", Centred({0.5f, 0.0f}, {135.0f, 52.0f}, {250.0f, 56.0f}),
                  ui::kRedButton, Call(m, &MenuManager::closeSettings));
   root.SetActive(false);
 }

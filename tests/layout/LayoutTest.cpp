@@ -44,8 +44,12 @@ const std::vector<std::string> kStage = {"hud.", "build.", "price.", "speed", "p
                                          "panel.", "ads.open"};
 
 const ScreenCase kScreens[] = {
-    {"menu", "", {"menu."}},
-    {"first start", "click menu.new.1\nwait 2", kStage},
+    {"privacy terms", "", {"privacy."}},
+    {"menu", "click privacy.accept", {"menu."}},
+    {"settings", "click settings.open", {"settings.", "audio.", "lang.", "privacy."}},
+    {"menu, second page", "click settings.close\nclick menu.next", {"menu."}},
+    {"loading screen", "click menu.prev\nclick menu.new.1\nwait 1", {"loading."}},
+    {"first start", "wait 3", kStage},
     {"castle placement", "click tutorial.move\nuipress build.CASTLE\nmove -0.5 0.5", kStage},
     {"resource hint", "release -0.5 0.5\nwait 0.5", kStage},
     {"day with a mill's panel",
