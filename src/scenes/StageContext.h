@@ -3,12 +3,14 @@
 #include <array>
 #include <string>
 
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
 namespace nk {
 
 class Scene;
+
 struct StageData;
 
 struct StageContext {
@@ -29,6 +31,8 @@ struct StageContext {
   Ref<GameObject> buildBarText{};
   Ref<GameObject> victoryWindow{};
   Ref<GameObject> enemyCount{};
+  // The HUD's token badge, the control that opens the token exchange.
+  Ref<Button> tokenBadge{};
 };
 
 // The parts of a stage, built in this order by BuildStageScene.

@@ -122,8 +122,10 @@ void BuildResourceBar(StageContext& ctx, CurrencyManager& ledger) {
   ledger.essenceText = ResourceSlot(scene, bar, "hud.essence", "icon.essence", 2);
   ledger.tokensText = ResourceSlot(scene, bar, "hud.tokens", "icon.token", 3);
 
-  Image& badge = ui::Sprite(scene, *ctx.hudCanvas, "TokenBadge", "icon.token.badge",
-                            Centred({1.0f, 1.0f}, {-128.0f, -42.0f}, {64.0f, 64.0f}));
+  // The badge opens the token exchange (the offers part gives it its listener).
+  Button& badge = ui::IconButton(scene, *ctx.hudCanvas, "tokens.open", "icon.token.badge",
+                                 Centred({1.0f, 1.0f}, {-128.0f, -42.0f}, {64.0f, 64.0f}), {});
+  ctx.tokenBadge = &badge;
   ledger.tokensInShieldText =
       &ui::Label(scene, badge.gameObject(), "hud.tokensBadge", Centred({0.5f, 0.5f}, {0.0f, -2.0f}, {52.0f, 30.0f}),
                  Style(20.0f, ui::kGold, true));

@@ -1,5 +1,6 @@
-// The offers of a stage: the HUD control and window of the advertisement offers, and the
-// full-screen card the advertising service of this build shows while an advertisement plays.
+// The offers of a stage: the HUD control and window of the advertisement offers, the
+// full-screen card the advertising service of this build shows while an advertisement plays, and
+// the token exchange.
 #include "ads/AdCard.h"
 #include "ads/Ads.h"
 #include "ads/SimulatedAdService.h"
@@ -8,7 +9,9 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "progression/TokenShop.h"
 #include "scenes/StageContext.h"
+#include "scenes/TokenShopPanel.h"
 #include "scenes/UiKit.h"
 
 namespace nk {
@@ -121,6 +124,7 @@ void BuildAdCard(StageContext& ctx) {
 void BuildStageOffers(StageContext& ctx) {
   GameObject& canvas = ui::ScreenCanvas(ctx.scene, "OfferCanvas", kOfferWindowOrder);
   BuildAdOffers(ctx, canvas, *ctx.managers->GetComponent<Ads>());
+  BuildTokenShopPanel(ctx.scene, canvas, ctx.managers->AddComponent<TokenShop>(), *ctx.tokenBadge);
   BuildAdCard(ctx);
 }
 

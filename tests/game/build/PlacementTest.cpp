@@ -168,7 +168,7 @@ TEST(BuildMode, PressOnABlockedSpotCancelsAndEnteringAButtonCancels) {
   StageFixture f(1);
   f.Click("build.CASTLE");
   ASSERT_TRUE(BuildingManager::Instance->BuildMode());
-  f.Tap({7.5f, 4.5f});  // water
+  f.Tap({7.5f, 2.5f});  // water, clear of the HUD's token badge
   EXPECT_FALSE(BuildingManager::Instance->BuildMode());
   EXPECT_TRUE(f.game().allPlacedBuildings.empty());
   f.Click("build.CASTLE");
