@@ -6,9 +6,9 @@
 #include "core/CurrencyManager.h"
 #include "core/MessageColors.h"
 #include "core/MessageHandler.h"
+#include "core/RunSaver.h"
 #include "platform/Prefs.h"
 #include "platform/Text.h"
-#include "world/DayNightManager.h"
 
 namespace nk {
 
@@ -82,7 +82,7 @@ void TokenShop::Buy(int n, void (CurrencyManager::*add)(int32_t)) {
   }
   (ledger->*add)(offer.value);
   ledger->AddTokens(-offer.price);
-  if (DayNightManager::_instance != nullptr) DayNightManager::_instance->SaveRun();
+  if (RunSaver::current != nullptr) RunSaver::current->Save();
   ShowStoredTokens();
 }
 

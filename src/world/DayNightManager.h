@@ -55,9 +55,6 @@ class DayNightManager : public Behaviour<DayNightManager> {
   void SetText();
   void HandleTime();
   void CheckTimeEvents();
-  // Saves the run through the save store of the selected stage (at daybreak; the token exchange
-  // after a purchase).
-  void SaveRun();
 
  private:
   void AdvanceTime();

@@ -60,20 +60,11 @@ const ScreenCase kScreens[] = {
     {"advertisement card", "click ads.wood\nwait 0.5", {"adcard."}},
     {"advertisement card, rewarded", "ad earned\nwait 0.5", {"adcard."}},
     {"back from the offers", "click adcard.close\nwait 0.2\nclick ads.close\nwait 0.2", kStage},
-    {"token exchange", "give tokens 400
-click tokens.open
-wait 0.2", {"tokens."}},
-    {"token exchange, second page", "click tokens.next
-wait 0.2", {"tokens."}},
-    {"pause menu", "click tokens.close
-key escape
-frames 2", {"pause."}},
-    {"dusk warning", "key escape
-frames 2
-set time 165
-wait 1", kStage},
-    {"night", "until night
-wait 4", kStage},
+    {"token exchange", "give tokens 400\nclick tokens.open\nwait 0.2", {"tokens."}},
+    {"token exchange, second page", "click tokens.next\nwait 0.2", {"tokens."}},
+    {"pause menu", "click tokens.close\nkey escape\nframes 2", {"pause."}},
+    {"dusk warning", "key escape\nframes 2\nset time 165\nwait 1", kStage},
+    {"night", "until night\nwait 4", kStage},
     {"game over", "hurt building 0 1000000\nwait 4", {"gameover."}},
 };
 
