@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 
 namespace nk {
 
@@ -14,6 +15,9 @@ namespace {
 void Deliver(std::function<void()> answer) {
   if (Engine::exists()) Engine::current().Post(std::move(answer));
 }
+
+// The stand-in service lives as long as the process; each engine starts with no advertisements.
+const bool kServiceReset = ProcessState::Register([] { SimulatedAdService::instance().Reset(); });
 
 }  // namespace
 

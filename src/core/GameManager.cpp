@@ -13,12 +13,21 @@
 #include "platform/Input.h"
 #include "platform/InterfaceCast.h"
 #include "platform/Prefs.h"
+#include "platform/ProcessState.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
 namespace nk {
 
+bool GameManager::soundEnabled = false;
+bool GameManager::isInputStartedOnUI = false;
+
 namespace {
+
+const bool kFlagsReset = ProcessState::Register([] {
+  GameManager::soundEnabled = false;
+  GameManager::isInputStartedOnUI = false;
+});
 
 void SetZombiesEnabled(bool enabled) {
   if (ZombieHorde::current != nullptr) ZombieHorde::current->SetZombiesEnabled(enabled);

@@ -23,9 +23,9 @@ class GameManager : public Behaviour<GameManager> {
  public:
   static inline GameManager* _instance = nullptr;
   // Gate of SoundManager::PlaySound; nothing in the game sets it.
-  static inline bool soundEnabled = false;
+  static bool soundEnabled;
   // Whether every touch was over the interface when the latest touch began.
-  static inline bool isInputStartedOnUI = false;
+  static bool isInputStartedOnUI;
 
   bool isMobile = true;
   std::vector<Ref<Tile>> treeTiles;

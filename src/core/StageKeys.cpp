@@ -1,8 +1,15 @@
 #include "core/StageKeys.h"
 
+#include "platform/ProcessState.h"
+
 namespace nk {
 
+int32_t StageKeys::stageNumber = 0;
+
 namespace {
+
+// Each engine starts before the menu's choice.
+const bool kStageReset = ProcessState::Register([] { StageKeys::stageNumber = 0; });
 
 bool IsStage(int32_t stage) { return stage >= 1 && stage <= 4; }
 

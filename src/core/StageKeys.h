@@ -8,7 +8,7 @@ namespace nk {
 
 struct StageKeys {
   // The main menu's choice (1 to 4, 0 before one); it outlives scene loads.
-  static inline int32_t stageNumber = 0;
+  static int32_t stageNumber;
 
   // "", "_2", "_3", "_4" for stages 1 to 4; "" outside them.
   static std::string Suffix(int32_t stage);

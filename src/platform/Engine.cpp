@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/PointerDispatcher.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -28,6 +29,7 @@ Engine::Engine(KeyValueStore& store) : store_(&store) {
   Random::Seed(Random::kDefaultSeed);  // every engine, so every test, starts the same sequence
   Input::Reset();
   Audio::Reset();
+  ProcessState::ResetAll();
 }
 
 Engine::~Engine() {

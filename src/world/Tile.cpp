@@ -2,9 +2,22 @@
 
 #include "core/GameManager.h"
 #include "core/PlacedBuilding.h"
+#include "platform/ProcessState.h"
 #include "platform/SpriteRenderer.h"
 
 namespace nk {
+
+std::vector<Ref<Tile>> Tile::selectedTiles;
+std::vector<Ref<Tile>> Tile::highlightedTiles;
+
+namespace {
+
+const bool kListsReset = ProcessState::Register([] {
+  Tile::selectedTiles.clear();
+  Tile::highlightedTiles.clear();
+});
+
+}  // namespace
 
 namespace {
 

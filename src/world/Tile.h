@@ -25,8 +25,8 @@ class Tile : public Behaviour<Tile> {
   static constexpr Color kNeutral = Color::White();
   static constexpr Color kHighlighted = Color::Green();
 
-  static inline std::vector<Ref<Tile>> selectedTiles;
-  static inline std::vector<Ref<Tile>> highlightedTiles;
+  static std::vector<Ref<Tile>> selectedTiles;
+  static std::vector<Ref<Tile>> highlightedTiles;
 
   TileType type = TileType::GRASS;
   TileSpecific spec = TileSpecific::NONE;

@@ -11,7 +11,6 @@ namespace {
 class AdsTest : public ::testing::Test {
  protected:
   void SetUp() override { MenuManager::stageNumber = 1; }
-  void TearDown() override { MenuManager::stageNumber = 0; }
 
   SimulatedAdService& service = SimulatedAdService::instance();
   testing::CoreFixture f;

@@ -31,20 +31,15 @@ class StageFixture {
   // `stored` is in the store before the stage starts (a saved run to continue, say).
   explicit StageFixture(int stage, bool tutorialDone = true, const std::vector<StoredEntry>& stored = {})
       : engine_(store_) {
-    Input::Reset();
     for (const StoredEntry& e : stored) {
       std::visit([&](const auto& v) { Store(e.key, v); }, e.value);
     }
-    // The shared tile lists outlive scenes; start each case with none of an earlier one's entries.
-    Tile::selectedTiles.clear();
-    Tile::highlightedTiles.clear();
     if (tutorialDone) store_.SetInt(Tutorial::kDoneKey, 1);
     MenuManager::stageNumber = stage;
     engine_.RegisterScene(stage, [stage](Scene& s) { BuildStageScene(s, stage, NK_TEST_ASSETS); });
     engine_.LoadScene(stage);
     Frames(2);
   }
-  ~StageFixture() { Input::Reset(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_.RunFrame(kFrame);

@@ -19,10 +19,7 @@ class TileLists : public ::testing::Test {
             o.AddComponent<SpriteRenderer>();
             tile = &o.AddComponent<Tile>();
           }
-        }) {
-    Tile::selectedTiles.clear();
-    Tile::highlightedTiles.clear();
-  }
+        }) {}
   Color ColourOf(int i) const { return tiles_[static_cast<size_t>(i)]->sr->color; }
   Tile& tile(int i) { return *tiles_[static_cast<size_t>(i)]; }
 

@@ -13,7 +13,6 @@ namespace {
 class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { MenuManager::stageNumber = 2; }
-  void TearDown() override { MenuManager::stageNumber = 0; }
 
   testing::CoreFixture f{[](MemoryStore& store) {
     for (const char* key : {"HAS_SAVE", "HAS_SAVE_2", "HAS_SAVE_3", "HAS_SAVE_4"}) store.SetInt(key, 1);
