@@ -47,6 +47,9 @@ constexpr CueRecipe kCues[] = {
     {"Victory_Day_Finished", &SoundBattleCues::NightCleared},
     {"WizardTower_build", &SoundPlacementCues::WizardTower},
     {"Zombie_Death", &SoundBattleCues::ZombieDeath},
+    // Our own quiet cues of the fight, started by the towers and the zombies themselves.
+    {"Tower_shot", &SoundBattleCues::TowerShot},
+    {"Zombie_hit", &SoundBattleCues::ZombieHit},
 };
 
 constexpr LoopRecipe kLoops[] = {

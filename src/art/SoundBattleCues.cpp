@@ -19,6 +19,28 @@ Synth SoundBattleCues::Arrow() {
   return track;
 }
 
+Synth SoundBattleCues::TowerShot() {
+  Synth track(0.16f);
+  track.Play(Note{.start = 0.0f, .hold = 0.02f, .freq = 210.0f, .freqEnd = 90.0f, .wave = Wave::Sine, .gain = 0.9f,
+                  .env = {.attack = 0.002f, .decay = 0.07f, .release = 0.04f}});
+  track.Play(Note{.start = 0.0f, .hold = 0.02f, .wave = Wave::Noise, .gain = 0.35f,
+                  .env = {.attack = 0.002f, .decay = 0.05f, .release = 0.03f},
+                  .filter = {.mode = FilterMode::BandPass, .cutoff = 2400.0f, .cutoffEnd = 1200.0f, .resonance = 1.2f},
+                  .seed = 71});
+  return track;
+}
+
+Synth SoundBattleCues::ZombieHit() {
+  Synth track(0.14f);
+  track.Play(Note{.start = 0.0f, .hold = 0.015f, .wave = Wave::Noise, .gain = 0.8f,
+                  .env = {.attack = 0.001f, .decay = 0.06f, .release = 0.04f},
+                  .filter = {.mode = FilterMode::LowPass, .cutoff = 900.0f, .cutoffEnd = 250.0f, .resonance = 2.0f},
+                  .seed = 72});
+  track.Play(Note{.start = 0.0f, .hold = 0.01f, .freq = 140.0f, .freqEnd = 70.0f, .wave = Wave::Sine, .gain = 0.6f,
+                  .env = {.attack = 0.001f, .decay = 0.05f, .release = 0.03f}});
+  return track;
+}
+
 Synth SoundBattleCues::ZombieDeath() {
   Synth track(0.65f);
   // A groan is a buzzing voice through a mouth shape: two vowel formants over a sinking saw.

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySpawner.h"
+#include "platform/AudioSource.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
@@ -74,6 +75,7 @@ void ShooterBuilding::Shoot() {
   if (tmpl == nullptr || muzzle == nullptr) return;
   GameObject* shot = scene().Instantiate(*tmpl, muzzle->transform().position(), muzzle->transform().rotation());
   if (shot == nullptr) return;
+  if (AudioSource* sound = shotSound.Get()) sound->Play();
   if (Bullet* bullet = shot->GetComponent<Bullet>()) bullet->damage = static_cast<float>(damage);
 }
 
@@ -88,10 +90,15 @@ void ShooterBuilding::Deselect() {
 void ShooterBuilding::Volley() {
   TieBeams(MuzzlePosition());
   const float beamDamage = static_cast<float>(damage) / kBeamDivisor;
+  bool fired = false;
   for (Laser& laser : lasers) {
     // A beam not re-tied in this volley still holds the zombie it had, wherever it now is.
-    if (Enemy* zombie = laser.target.Get()) zombie->TakeDamage(beamDamage);
+    if (Enemy* zombie = laser.target.Get()) {
+      zombie->TakeDamage(beamDamage);
+      fired = true;
+    }
   }
+  if (AudioSource* sound = shotSound.Get(); sound != nullptr && fired) sound->Play();
 }
 
 void ShooterBuilding::TieBeams(Vec2 muzzle) {

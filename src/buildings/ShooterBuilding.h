@@ -14,6 +14,8 @@
 
 namespace nk {
 
+class AudioSource;
+
 class ShooterBuilding : public Behaviour<ShooterBuilding> {
  public:
   // Seconds between two target updates of a ballista or cannon tower.
@@ -30,6 +32,7 @@ class ShooterBuilding : public Behaviour<ShooterBuilding> {
   };
 
   Ref<GameObject> bulletTemplate{};    // template; none on the wizard tower
+  Ref<AudioSource> shotSound{};        // template, optional: a quiet sound of each shot or volley
   Ref<GameObject> firePoint{};         // template: the muzzle
   int32_t damage = 1;                  // from the level table
   float fireRate = 2.0f;               // template: shots (volleys) per second

@@ -12,6 +12,7 @@
 #include "core/UpgradeEffects.h"
 #include "enemies/EnemySpawner.h"
 #include "platform/Animator.h"
+#include "platform/AudioSource.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Random.h"
@@ -143,6 +144,9 @@ void Enemy::Hit(GameObject& other) {
 void Enemy::TakeDamage(float dmg) {
   hp -= dmg;
   SetFill(hpBar, maxHp > 0.0f ? hp / maxHp : 0.0f);
+  if (hp > 0.0f && dmg > 0.0f) {
+    if (AudioSource* sound = hitSound.Get()) sound->Play();
+  }
   if (hp > 0.0f || isDed) return;
   isDed = true;
   Die();

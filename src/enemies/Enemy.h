@@ -12,6 +12,7 @@
 
 namespace nk {
 
+class AudioSource;
 class Image;
 class Animator;
 class Rigidbody2D;
@@ -37,6 +38,7 @@ class Enemy : public Behaviour<Enemy> {
   float hpMultiplier = 1.0f;   // template
   float dmgMultiplier = 1.0f;  // template
   Ref<Image> hpBar;
+  Ref<AudioSource> hitSound;  // optional: a quiet sound of each hit it survives
   float speed = 0.0f;  // template; world units per second
   float maxSpeed = 0.0f;
   Ref<GameObject> skinTransform;

@@ -86,9 +86,12 @@ void AddConfirmation(Scene& scene, GameObject& panel, Building& building) {
 void AddControls(Scene& scene, GameObject& panel, const BuildingKindDef& def, Building& building) {
   const Ref<Building> b(&building);
   if (IsUpgradable(def.type)) {
-    ui::TextButton(scene, panel, "panel.upgrade", "Upgrade", ButtonPlace(true), ui::kGreenButton, [b] {
-      if (Building* target = b.Get()) target->OnClickUpgrade();
-    });
+    ui::TextButton(
+        scene, panel, "panel.upgrade", "Upgrade", ButtonPlace(true), ui::kGreenButton,
+        [b] {
+          if (Building* target = b.Get()) target->OnClickUpgrade();
+        },
+        "Building_Upgrade");
   }
   if (def.type == BuildingType::GREAT_HALL) {
     ui::TextButton(scene, panel, "panel.upgrades", "Upgrades", ButtonPlace(true), ui::kBlueButton, [b] {

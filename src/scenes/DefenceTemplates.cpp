@@ -117,6 +117,7 @@ DefenceTemplates Read(const json& data) {
   const DataReader range = root.Object("rangeCircle");
   t.rangeSprite = range.Text("sprite");
   t.rangeColor = range.Colour("color");
+  t.shotSound = SoundDef::Read(root.Object("shotSound"));
   t.effects = ReadNamed<EffectDef>(root, "effects", ReadEffect);
   t.projectiles = ReadNamed<ProjectileDef>(root, "projectiles", ReadProjectile);
   ReadBarracks(root.Object("barracks"), t);

@@ -10,6 +10,7 @@
 
 #include "platform/Math.h"
 #include "scenes/HeadHealthBar.h"
+#include "scenes/SoundDef.h"
 
 namespace nk {
 
@@ -66,6 +67,7 @@ class DefenceTemplates {
   std::map<std::string, TowerDef> towers;  // by building kind name
   std::string rangeSprite;
   Color rangeColor = Color::White();
+  SoundDef shotSound;  // every tower's shot or volley
   std::map<std::string, ProjectileDef> projectiles;
   std::map<std::string, EffectDef> effects;
   float timeToSpawn = 30.0f;

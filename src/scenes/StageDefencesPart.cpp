@@ -14,6 +14,7 @@
 #include "buildings/WalkAI.h"
 #include "core/BuildingType.h"
 #include "core/DestroyOnTime.h"
+#include "platform/AudioSource.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
 #include "platform/Canvas.h"
@@ -143,6 +144,7 @@ void AddTower(Scene& scene, GameObject& tower, const TowerDef& def, const Defenc
   AddMuzzle(scene, tower, def, LookBase(*building), shooter);
   AddRangeCircle(scene, tower, t, shooter);
   AddBeams(scene, tower, def, shooter);
+  shooter.shotSound = &t.shotSound.AddTo(tower);
   AddWorkingComponent(*building, shooter);
 }
 

@@ -12,6 +12,7 @@
 #include "enemies/SpawnMarkers.h"
 #include "enemies/WaveManager.h"
 #include "platform/Animator.h"
+#include "platform/AudioSource.h"
 #include "platform/AnimatorController.h"
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
@@ -102,7 +103,7 @@ GameObject& AddSkin(Scene& scene, GameObject& zombie, const ZombieKindDef& kind,
 
 using TemplatesByName = std::map<std::string, Ref<GameObject>>;
 
-Ref<GameObject> ZombieTemplate(Scene& scene, const HeadBarDef& bar, const ZombieKindDef& kind,
+Ref<GameObject> ZombieTemplate(Scene& scene, const ZombieTemplates& data, const ZombieKindDef& kind,
                                const TemplatesByName& effects) {
   GameObject& zombie = scene.CreateTemplate("Zombie." + kind.name);
   AddBody(zombie, kind);
@@ -114,7 +115,8 @@ Ref<GameObject> ZombieTemplate(Scene& scene, const HeadBarDef& bar, const Zombie
   enemy.isAnimated = kind.animated;
   for (const std::string& name : kind.deathEffects) enemy.deathTemplates.push_back(effects.at(name));
   AddSkin(scene, zombie, kind, enemy);
-  enemy.hpBar = AddHeadHealthBar(scene, zombie, kind.size, bar);
+  enemy.hpBar = AddHeadHealthBar(scene, zombie, kind.size, data.healthBar);
+  enemy.hitSound = &data.hitSound.AddTo(zombie);
   return &zombie;
 }
 
@@ -123,7 +125,7 @@ std::vector<EnemyType> SpawnTable(StageContext& ctx) {
   TemplatesByName effects;
   for (const DeathEffectDef& def : data.deathEffects) effects[def.name] = DeathEffectTemplate(ctx.scene, def);
   TemplatesByName kinds;
-  for (const ZombieKindDef& kind : data.kinds) kinds[kind.name] = ZombieTemplate(ctx.scene, data.healthBar, kind, effects);
+  for (const ZombieKindDef& kind : data.kinds) kinds[kind.name] = ZombieTemplate(ctx.scene, data, kind, effects);
   const int stage = ctx.stage >= 1 && ctx.stage <= ZombieTemplates::kStages ? ctx.stage : 1;
   // The loader has checked that every row and effect names an entry that exists.
   std::vector<EnemyType> table;

@@ -1,6 +1,8 @@
 #include "scenes/UiKit.h"
 
+#include "core/SoundManager.h"
 #include "frontend/LocalizedText.h"
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -33,8 +35,13 @@ Text& AddText(GameObject& object, const UiLabelStyle& style) {
   return text;
 }
 
-Button& MakeButton(GameObject& object, const std::string& controlName, std::function<void()> onClick) {
+Button& MakeButton(GameObject& object, const std::string& controlName, std::function<void()> onClick,
+                   const std::string& cue) {
   Button& button = object.AddComponent<Button>();
+  button.AddListener([cue] {
+    const SoundManager* sounds = SoundManager::instance;
+    if (AudioSource* source = sounds != nullptr ? sounds->Find(cue) : nullptr) source->Play();
+  });
   if (onClick) button.AddListener(std::move(onClick));
   object.AddComponent<UiControl>(controlName);
   return button;
@@ -108,9 +115,9 @@ GameObject& Fill(Scene& scene, GameObject& parent, const std::string& name) {
 }
 
 Button& TextButton(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& english,
-                   const UiPlace& place, Color face, std::function<void()> onClick) {
+                   const UiPlace& place, Color face, std::function<void()> onClick, const char* cue) {
   GameObject& object = Panel(scene, parent, controlName, place, face, place.size.y * 0.3f);
-  Button& button = MakeButton(object, controlName, std::move(onClick));
+  Button& button = MakeButton(object, controlName, std::move(onClick), cue);
   UiLabelStyle style;
   style.fontSize = place.size.y * 0.42f;
   style.bold = true;
@@ -120,9 +127,9 @@ Button& TextButton(Scene& scene, GameObject& parent, const std::string& controlN
 }
 
 Button& IconButton(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& sprite,
-                   const UiPlace& place, std::function<void()> onClick) {
+                   const UiPlace& place, std::function<void()> onClick, const char* cue) {
   Image& image = Sprite(scene, parent, controlName, sprite, place, true);
-  return MakeButton(image.gameObject(), controlName, std::move(onClick));
+  return MakeButton(image.gameObject(), controlName, std::move(onClick), cue);
 }
 
 }  // namespace nk::ui

@@ -82,11 +82,13 @@ Text& NamedCaption(Scene& scene, GameObject& parent, const std::string& controlN
 // A group stretched over its whole parent.
 GameObject& Fill(Scene& scene, GameObject& parent, const std::string& name);
 // A named button with a coloured face and an English caption.
+// Every button sounds its cue when it acts: the interface click unless it names another.
+inline constexpr const char* kClickCue = "Default_Click";
 Button& TextButton(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& english,
-                   const UiPlace& place, Color face, std::function<void()> onClick);
+                   const UiPlace& place, Color face, std::function<void()> onClick, const char* cue = kClickCue);
 // A named button drawn by an atlas sprite.
 Button& IconButton(Scene& scene, GameObject& parent, const std::string& controlName, const std::string& sprite,
-                   const UiPlace& place, std::function<void()> onClick);
+                   const UiPlace& place, std::function<void()> onClick, const char* cue = kClickCue);
 
 }  // namespace ui
 }  // namespace nk

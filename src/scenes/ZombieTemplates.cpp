@@ -104,6 +104,7 @@ ZombieTemplates Read(const json& data) {
   }
   ZombieTemplates t;
   t.healthBar = ReadHealthBar(root);
+  t.hitSound = SoundDef::Read(root.Object("hitSound"));
   t.deathEffects = ReadList<DeathEffectDef>(root, "deathEffects", 1, ReadEffect);
   t.kinds = ReadList<ZombieKindDef>(root, "kinds", 1, ReadKind);
   const Fields stages = root.Object("stages");

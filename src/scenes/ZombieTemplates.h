@@ -9,6 +9,7 @@
 
 #include "platform/Math.h"
 #include "scenes/HeadHealthBar.h"
+#include "scenes/SoundDef.h"
 
 namespace nk {
 
@@ -53,6 +54,7 @@ class ZombieTemplates {
   static LoadResult Load(const std::string& path);
 
   HeadBarDef healthBar;
+  SoundDef hitSound;  // a hit that a zombie survives
   std::vector<DeathEffectDef> deathEffects;
   std::vector<ZombieKindDef> kinds;
   // Spawn table of stages 1 to 4 (index 0 is stage 1), rows in the order of their roles.

@@ -103,8 +103,8 @@ TEST_F(SoundBankTest, HoldsEveryCueAndBothLoopsInDeclarationOrder) {
       "Castle_build", "BalistaTower_build", "Barrack_build", "Building_Destroyed", "Building_Repaired",
       "Building_Upgrade", "Buy_material", "CannonTower_build", "Crystalmine_build", "Default_Click", "Defeat",
       "GreatHall_build", "LumberMill_build", "Melee_unit_create", "Night_Start", "Player_fire_arrow",
-      "ToolTip_Popup", "Upgrade", "Victory_Day_Finished", "WizardTower_build", "Zombie_Death", "music",
-      "musicNight"};
+      "ToolTip_Popup", "Upgrade", "Victory_Day_Finished", "WizardTower_build", "Zombie_Death", "Tower_shot",
+      "Zombie_hit", "music", "musicNight"};
   EXPECT_EQ(SoundBank::Ids(), expected);
   ASSERT_EQ(bank().clips().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(bank().clips()[i].id, expected[i]);
@@ -120,6 +120,8 @@ TEST_F(SoundBankTest, ClipsHaveTheirFormatAndAPlausibleLength) {
   const std::map<std::string, Limits> limitsById = {{"Player_fire_arrow", {0.1f, 0.3f}},
                                                  {"Zombie_Death", {0.25f, 0.7f}},
                                                  {"Default_Click", {0.005f, 0.1f}},
+                                                 {"Tower_shot", {0.03f, 0.16f}},
+                                                 {"Zombie_hit", {0.03f, 0.14f}},
                                                  {"music", {8.0f, 16.0f}},
                                                  {"musicNight", {8.0f, 16.0f}}};
   for (const SoundClip& clip : bank().clips()) {
