@@ -1,6 +1,7 @@
 #include "app/GameRuntime.h"
 
 #include "frontend/LocalizationPrefs.h"
+#include "frontend/MenuManager.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
@@ -30,6 +31,8 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   const auto language = Localization::LanguageFromCode(options.language);
   if (language) Localization::SetLanguage(*language);
   LocalizationPrefs::commandLineLanguage = language.value_or(0);
+  // A launch starts with no stage chosen, whatever an earlier run in this process chose.
+  MenuManager::stageNumber = 0;
   store_ = StoreOpener::Open(Application::DataFolder());
   engine_ = std::make_unique<Engine>(*store_);
   Random::Seed(options.seed);  // after the engine, which starts every run from the default seed

@@ -30,7 +30,7 @@ struct CardLayout {
 constexpr std::array<CardLayout, 4> kLayouts = {{
     // Plains: meadows with a river winding through and woods on the rise.
     {{"GGGGGGWWG", "GGGGGWWGG", "GGGGGWGGG", "GGGGWWGGG", "GGGWWGGGG", "GGWWGGGGG"},
-     {"TT.....T.", "T.......T", "..C......", ".........", "T....SE.T", ".T......."}},
+     {"TT.....T.", "T.......T", ".C.......", ".........", "T....SE.T", ".T......."}},
     // Desert: cracked ground, an oasis pool and gems in the rocks.
     {{"ddDDDDDdd", "dDDDDWWDd", "DDDDDWPDD", "DDdDDDDDD", "dDDDDDDdd", "DDDdDDDDD"},
      {"E......T.", ".........", ".C.......", "......SE.", "..S......", "........E"}},

@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "platform/Transform.h"
 
 namespace nk {
 
@@ -40,7 +41,10 @@ void SetUsable(const Ref<Button>& button, bool usable) {
   Button* b = button.Get();
   if (b == nullptr) return;
   b->interactable = usable;
-  if (Text* caption = b->gameObject().GetComponentInChildren<Text>()) caption->color.a = usable ? 1.0f : kDimCaption;
+  // The caption may sit on a card that is hidden just now (the other page).
+  for (GameObject* child : b->transform().children()) {
+    if (Text* caption = child->GetComponent<Text>()) caption->color.a = usable ? 1.0f : kDimCaption;
+  }
 }
 
 void SetPulse(const Ref<Button>& button, bool playing) {

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "platform/UiControl.h"
 #include "scenes/Assets.h"
 #include "scenes/MenuContext.h"
 #include "scenes/MenuSettings.h"
@@ -67,9 +68,12 @@ void BuildFooter(MenuContext& ctx, GameObject& menu) {
   m.daysText = &best;
   ui::Caption(ctx.scene, menu, "The highest day whose night you reached, on any stage",
               Centred({0.5f, 0.0f}, {0.0f, 70.0f}, {700.0f, 20.0f}), Style(15.0f, ui::kParchment, false));
+  // One named place for the tips: it reads as the tip that is shown.
+  const Vec2 tipSize{820.0f, 48.0f};
+  GameObject& tips = ui::Group(ctx.scene, menu, "menu.tip", Centred({0.5f, 0.0f}, {0.0f, 32.0f}, tipSize));
+  tips.AddComponent<UiControl>("menu.tip");
   for (const std::string& tip : ctx.settings.tips) {
-    Text& text = ui::NamedCaption(ctx.scene, menu, "menu.tip", tip, Centred({0.5f, 0.0f}, {0.0f, 32.0f}, {820.0f, 48.0f}),
-                                  Wrapped(18.0f, ui::kParchment, false));
+    Text& text = ui::Caption(ctx.scene, tips, tip, Centred({0.5f, 0.5f}, {}, tipSize), Wrapped(18.0f, ui::kParchment, false));
     text.gameObject().SetActive(false);  // the menu shows one of them
     m.tipTexts.push_back(&text.gameObject());
   }

@@ -49,9 +49,10 @@ Image& Switch(MenuContext& ctx, GameObject& panel, const char* name, const char*
 
 void LinkButton(MenuContext& ctx, GameObject& panel, const char* name, const char* sprite, const char* english, float x,
                 void (MenuManager::*operation)(), bool usable) {
-  Button& button = ui::TextButton(ctx.scene, panel, name, english, Centred({0.5f, 1.0f}, {x, -318.0f}, {220.0f, 54.0f}),
+  Button& button = ui::TextButton(ctx.scene, panel, name, english, Centred({0.5f, 1.0f}, {x, -318.0f}, {200.0f, 54.0f}),
                                   ui::kBlueButton, Call(ctx.manager, operation));
-  ui::Sprite(ctx.scene, button.gameObject(), "Icon", sprite, Centred({0.0f, 0.5f}, {-18.0f, 0.0f}, {44.0f, 44.0f}));
+  // The icon stands just before its button, in the gap the two buttons leave.
+  ui::Sprite(ctx.scene, panel, "Icon", sprite, Centred({0.5f, 1.0f}, {x - 126.0f, -318.0f}, {40.0f, 40.0f}));
   // Without an address in the menu's data there is nothing to open.
   button.interactable = usable;
 }
@@ -73,9 +74,9 @@ void BuildMenuSettings(MenuContext& ctx) {
   m.russianFace = &Switch(ctx, *panel, "lang.ru", "Русский", {240.0f, -200.0f}, &MenuManager::setRussianLanguage);
   ui::Caption(ctx.scene, *panel, "Follow the studio", Centred({0.5f, 1.0f}, {0.0f, -268.0f}, {560.0f, 30.0f}),
               Style(20.0f, ui::kParchment, false));
-  LinkButton(ctx, *panel, "settings.social", "menu.social", "Our page", -120.0f, &MenuManager::OpenFacebook,
+  LinkButton(ctx, *panel, "settings.social", "menu.social", "Our page", -100.0f, &MenuManager::OpenFacebook,
              !ctx.settings.socialPage.empty());
-  LinkButton(ctx, *panel, "settings.site", "menu.globe", "Web site", 120.0f, &MenuManager::OpenSite,
+  LinkButton(ctx, *panel, "settings.site", "menu.globe", "Web site", 150.0f, &MenuManager::OpenSite,
              !ctx.settings.webSite.empty());
   ui::TextButton(ctx.scene, *panel, "privacy.open", "Privacy terms", Centred({0.5f, 0.0f}, {-135.0f, 52.0f}, {250.0f, 56.0f}),
                  ui::kWood, Call(m, &MenuManager::openPolicy));
