@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <limits>
@@ -168,6 +169,9 @@ json DataReader::Parse(const std::string& text) {
 }
 
 json DataReader::ReadFile(const std::string& path) {
+  // A map may name its tileset by any path; a device or a pipe there would be read forever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) throw Refused("cannot be read");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw Refused("cannot be read");
   std::ostringstream text;

@@ -165,6 +165,8 @@ TEST_F(StageMapLoad, UnusableFilesGiveAnErrorNamingTheFile) {
   shortLayer["layers"][0]["data"].erase(0);
   json lostTileset = SmallMap();
   lostTileset["tilesets"] = {{{"firstgid", 1}, {"source", "missing.tsj"}}};
+  json endlessTileset = SmallMap();
+  endlessTileset["tilesets"] = {{{"firstgid", 1}, {"source", "/dev/zero"}}};
   const struct {
     const char* file;
     std::string text;
@@ -178,6 +180,7 @@ TEST_F(StageMapLoad, UnusableFilesGiveAnErrorNamingTheFile) {
       {"spawn_off_map.tmj", noSpawn.dump(), "no spawn point"},
       {"short_layer.tmj", shortLayer.dump(), "does not cover"},
       {"lost_tileset.tmj", lostTileset.dump(), "missing.tsj"},
+      {"endless_tileset.tmj", endlessTileset.dump(), "tileset /dev/zero: cannot be read"},
       {"not_a_map.tmj", "[1, 2, 3]", "not an orthogonal Tiled map"},
   };
   for (const auto& c : cases) {
