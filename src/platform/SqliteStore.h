@@ -1,8 +1,14 @@
 #pragma once
 // The key-value store kept in prefs.sqlite3. Every value also lives in an in-memory copy that
 // answers all reads, so reads see the frame's own uncommitted writes, cost no disk access, and
-// survive the database going away: when a write or a commit fails (disk full, the folder made
-// read-only), the store says so once and carries on in memory for the rest of the session.
+// survive the database failing. A failure that may pass (another program holding the file's
+// lock, a full disk) is said once; the store then writes its whole copy again about once a second
+// until that succeeds. A failure that will not pass (the folder made read-only, the file gone
+// bad) is said once and the store carries on in memory for the rest of the session.
+//
+// Identity: the file carries a random number in its header (user_version), written again at the
+// start of every write-ahead log the store begins, so that a log left beside another file can be
+// told apart from the file's own (StoreOpener).
 //
 // Durability: commits at the end of each frame run with synchronous=NORMAL (atomic, and safe
 // against the game being killed, since a committed transaction sits whole in the write-ahead
@@ -48,9 +54,20 @@ class SqliteStore : public KeyValueStore {
   // False once the database has failed and the store runs in memory only.
   bool persistent() const { return db_ != nullptr; }
 
-  // Copies every well-formed row of the prefs table into `into`; rows that do not decode are
-  // skipped with a warning. False when the table cannot be read at all.
+  // Copies every row of the prefs table into `into`. A value stored in another form than its type
+  // names (the text "14" for an int) is converted when it reads exactly as that type; one that
+  // does not is left out, with its key and value in the log. False when the table cannot be read.
   static bool LoadRows(sqlite3* db, KeyValueStore& into);
+  // A fresh random identity for a new file; never 0, which marks a file without one.
+  static int32_t NewIdentity();
+  // Frames between two tries to write the copy again after a passing failure.
+  static constexpr int kRetryFrames = 60;
+
+  // A failed step: SQLite's result code and the system's error just after it.
+  struct Failure {
+    int rc;
+    int systemError;
+  };
 
  private:
   struct Finalizer {
@@ -58,13 +75,22 @@ class SqliteStore : public KeyValueStore {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
-  Statement Prepare(const char* sql);
-  bool Run(sqlite3_stmt* statement);
+  Statement Prepare(const std::string& sql);
+  // Runs a statement; on failure hands the result code to Fail and answers false.
+  bool Step(sqlite3_stmt* statement, const char* action);
+  bool Writable() const { return persistent() && !behind_; }
   bool OpenTransaction();
+  bool Put(const std::string& key, const StoredValue& value);
   void Upsert(const std::string& key, const StoredValue& value);
   bool Commit();
+  // Writes the whole in-memory copy as the table's only rows, in one transaction.
+  void WriteAgain();
+  void Checkpoint();
+  void Fail(const char* action, Failure failure);
+  // A passing failure: the open transaction is dropped and the copy is written again later.
+  void FallBehind(const char* action, Failure failure);
   // Reports the failure once and leaves the database; the in-memory copy carries on alone.
-  void GoMemoryOnly(const char* action);
+  void GoMemoryOnly(const char* action, Failure failure);
 
   MemoryStore values_;
   SqliteConnection db_;
@@ -73,7 +99,13 @@ class SqliteStore : public KeyValueStore {
   Statement upsert_;
   Statement delete_;
   Statement checkpoint_;
+  Statement stamp_;
+  Statement rollback_;
+  Statement clear_;
   bool inTransaction_ = false;
+  bool stampNext_ = true;  // the next transaction may begin a write-ahead log
+  bool behind_ = false;    // the file misses writes the copy holds
+  int framesToRetry_ = 0;
 };
 
 }  // namespace nk

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/Log.h"
@@ -22,8 +23,10 @@ constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
     "type TEXT NOT NULL CHECK (type IN ('int','float','string')), value NOT NULL)";
 
-// A desktop sqlite3 client looking at the file may hold its lock for a moment.
-constexpr int kBusyTimeoutMs = 250;
+// A desktop sqlite3 client looking at the file may hold its lock for a while: the game waits
+// for it at start-up, and during play a frame waits a little before the store tries again later.
+constexpr int kOpenBusyTimeoutMs = 5000;
+constexpr int kPlayBusyTimeoutMs = 250;
 
 enum class Outcome { kReady, kCorrupt, kUnavailable };
 
@@ -70,7 +73,9 @@ std::string DescribeColumn(sqlite3_stmt* row) {
 // Judges the file before anything is written to it, so a file moved aside keeps every byte it had.
 Attempt Inspect(sqlite3* db, bool& fresh) {
   std::string check;
-  int rc = Query(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) { check += Text(row, 0); });
+  // The full check: the quick one misses an index that no longer matches its table, and writes
+  // through such an index land on the wrong rows.
+  int rc = Query(db, "PRAGMA integrity_check", [&](sqlite3_stmt* row) { check += Text(row, 0); });
   std::vector<std::string> columns;
   if (rc == SQLITE_OK)
     rc = Query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) { columns.push_back(DescribeColumn(row)); });
@@ -82,18 +87,70 @@ Attempt Inspect(sqlite3* db, bool& fresh) {
   return {Outcome::kReady, "", nullptr};
 }
 
+std::string UtcStamp();
+
+// The identity in the database file's own header (user_version, bytes 60 to 63), as the last
+// checkpoint left it; 0 when the file has none yet.
+int32_t FileIdentity(const std::string& path) {
+  unsigned char header[100] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+  return static_cast<int32_t>((uint32_t{header[60]} << 24) | (uint32_t{header[61]} << 16) |
+                              (uint32_t{header[62]} << 8) | uint32_t{header[63]});
+}
+
+// Whether the write-ahead log beside the file was written for another file: replaying it would
+// lay that file's pages over the player's. The store writes the file's identity at the start of
+// every log it begins, so its own logs always agree with the header.
+bool ForeignLog(sqlite3* db, const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(path + "-wal", ec)) return false;
+  const int32_t header = FileIdentity(path);
+  int32_t seen = 0;
+  Query(db, "PRAGMA user_version", [&](sqlite3_stmt* row) { seen = sqlite3_column_int(row, 0); });
+  return header != 0 && seen != header;
+}
+
+Attempt Connect(const std::string& path);
+
+// Moves a foreign log aside with its bytes kept and opens the file without it.
+Attempt SetLogAside(SqliteConnection db, const std::string& path) {
+  db.reset();  // without a checkpoint: the foreign pages never reach the file
+  const std::string aside = path + "-wal.foreign-" + UtcStamp();
+  std::error_code ec;
+  fs::rename(path + "-wal", aside, ec);
+  if (ec) return {Outcome::kUnavailable, "a write-ahead log of another file lies beside it", nullptr};
+  fs::remove(path + "-shm", ec);
+  Log::Warn("preferences: the write-ahead log beside {} belongs to another file; it was moved aside as {} and the "
+            "file is read without it", path, aside);
+  return Connect(path);
+}
+
+// A new file gets its identity and table before it turns to write-ahead logging, so both reach the
+// file itself.
+int MakeFresh(sqlite3* db) {
+  const std::string identity = "PRAGMA user_version = " + std::to_string(SqliteStore::NewIdentity());
+  int rc = Query(db, identity.c_str());
+  return rc == SQLITE_OK ? Query(db, kCreateTable) : rc;
+}
+
 Attempt Connect(const std::string& path) {
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteConnection db(raw);
   if (opened != SQLITE_OK) return Failed(raw, opened);
   sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+  // Until the log is judged, closing must not copy it into the file.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (ForeignLog(raw, path)) return SetLogAside(std::move(db), path);
   bool fresh = false;
   Attempt inspected = Inspect(raw, fresh);
   if (inspected.outcome != Outcome::kReady) return inspected;
+  int rc = fresh ? MakeFresh(raw) : SQLITE_OK;
+  if (rc != SQLITE_OK) return Failed(raw, rc);
   std::string mode;
-  int rc = Query(raw, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = Text(row, 0); });
+  rc = Query(raw, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = Text(row, 0); });
   if (rc == SQLITE_OK && mode != "wal") return {Outcome::kUnavailable, "write-ahead logging is unavailable", nullptr};
   if (rc == SQLITE_OK) rc = Query(raw, "PRAGMA synchronous=NORMAL");
   // The type CHECK guards the file against other writers. Our writes bind the type from three
@@ -101,8 +158,9 @@ Attempt Connect(const std::string& path) {
   // journal for every write inside the frame's transaction, which made a 60-write save cost
   // about twenty times more (see docs/performance-store.md).
   if (rc == SQLITE_OK) rc = Query(raw, "PRAGMA ignore_check_constraints=ON");
-  if (rc == SQLITE_OK && fresh) rc = Query(raw, kCreateTable);
   if (rc != SQLITE_OK) return Failed(raw, rc);
+  sqlite3_busy_timeout(raw, kPlayBusyTimeoutMs);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return {Outcome::kReady, "", std::move(db)};
 }
 

@@ -92,18 +92,28 @@ TEST(SqliteStoreTest, ReopeningGivesBackEveryValueWithItsTypeAndExactBits) {
   }
 }
 
-TEST(SqliteStoreTest, RowsWhoseValueDoesNotFitTheirTypeAreSkippedAndTheRestLoads) {
+TEST(SqliteStoreTest, MistypedValuesAreConvertedWhenTheyReadExactlyAndLeftUnreadOtherwiseWithALogLine) {
   TempFolder folder;
   StoreOpener::Open(folder.path());
   Execute(folder.db(),
           "INSERT INTO prefs VALUES ('DAYS', 'int', 4), ('word', 'int', 'four'), ('huge', 'int', 5000000000), "
-          "('PLAYER_POSX', 'float', 2), ('STATS', 'string', x'00ff')");
+          "('PLAYER_POSX', 'float', 2), ('STATS', 'string', x'00ff'), ('GoldenTokens', 'int', '14'), "
+          "('PLAYER_POSY', 'float', '-2.5'), ('CRYSTALS', 'int', 75.0), ('half', 'int', 7.5), "
+          "('BUILDING0', 'string', 12), ('inf', 'float', 'inf')");
+  ::testing::internal::CaptureStderr();
   auto store = StoreOpener::Open(folder.path());
+  const std::string console = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(store->GetInt("DAYS", 0), 4);
   EXPECT_EQ(store->GetFloat("PLAYER_POSX", 0), 2.0f);
-  EXPECT_FALSE(store->HasKey("word"));
-  EXPECT_FALSE(store->HasKey("huge"));
-  EXPECT_FALSE(store->HasKey("STATS"));
+  EXPECT_EQ(store->GetInt("GoldenTokens", 0), 14);
+  EXPECT_EQ(store->GetFloat("PLAYER_POSY", 0), -2.5f);
+  EXPECT_EQ(store->GetInt("CRYSTALS", 0), 75);
+  EXPECT_EQ(store->GetString("BUILDING0", ""), "12");
+  for (const char* unread : {"word", "huge", "STATS", "half", "inf"}) {
+    EXPECT_FALSE(store->HasKey(unread)) << unread;
+    EXPECT_NE(console.find(std::string("key '") + unread + "'"), std::string::npos) << unread << console;
+  }
+  EXPECT_NE(console.find("key 'GoldenTokens' held its int as '14'"), std::string::npos) << console;
   EXPECT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr) << "bad rows are no reason to give up the file";
 }
 
@@ -165,7 +175,9 @@ TEST(SqliteStoreCrashTest, AKillBetweenFramesKeepsEveryCommittedFrameAndNoneOfTh
   EXPECT_FALSE(store->HasKey("BUILDING0"));
 }
 
-TEST(SqliteStoreFailureTest, AFullDiskIsReportedOnceAndPlayGoesOnWithEveryValueInMemory) {
+// A full disk, and then room again: every value stays in play, the message names the full disk
+// once, and once there is room the store writes everything it holds.
+TEST(SqliteStoreFailureTest, AFullDiskIsNamedOnceAndTheStoreWritesEverythingOnceThereIsRoom) {
   TempFolder folder;
   StoreOpener::Open(folder.path())->SetInt("GoldenTokens", 12);
   const std::string console = folder.path() + "/console.txt";
@@ -175,7 +187,7 @@ TEST(SqliteStoreFailureTest, AFullDiskIsReportedOnceAndPlayGoesOnWithEveryValueI
     auto store = StoreOpener::Open(folder.path());
     // The file size limit stands in for a full disk: writes past it fail as a full disk's do.
     signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{64 * 1024, 64 * 1024};
+    rlimit limit{64 * 1024, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
     const std::string stats(1 << 20, 's');
     store->SetString("STATS", stats);
@@ -183,21 +195,51 @@ TEST(SqliteStoreFailureTest, AFullDiskIsReportedOnceAndPlayGoesOnWithEveryValueI
     store->EndFrame();
     store->SetInt("DAYS", 4);
     store->DeleteKey("STATS");
-    store->EndFrame();
+    for (int i = 0; i < 2 * SqliteStore::kRetryFrames; ++i) store->EndFrame();
     store->Flush();
     store->SetString("STATS", stats);
-    return store->GetString("STATS", "") == stats && store->GetInt("GoldenTokens", 0) == 13 &&
-           store->GetInt("DAYS", 0) == 4;
+    const bool kept = store->GetString("STATS", "") == stats && store->GetInt("GoldenTokens", 0) == 13 &&
+                      store->GetInt("DAYS", 0) == 4;
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    for (int i = 0; i < SqliteStore::kRetryFrames; ++i) store->EndFrame();
+    return kept;
   });
   EXPECT_EQ(code, 0) << "the store lost a value or the game crashed";
   std::ifstream in(console);
   const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(Count(said, "kept in memory only"), 1u) << said;
+  EXPECT_EQ(Count(said, "the disk is full"), 1u) << said;
+  EXPECT_EQ(Count(said, "kept in memory only"), 0u) << said;
 
+  const Rows rows = PeekRows(folder.db());
+  EXPECT_EQ(rows.at("GoldenTokens"), "int:13");
+  EXPECT_EQ(rows.at("DAYS"), "int:4");
+  EXPECT_EQ(rows.at("STATS").size(), (1u << 20) + 7);
+}
+
+// Another program holding the file's lock makes a frame's commit fail; the store tries again and
+// the values reach the file once the lock is gone.
+TEST(SqliteStoreFailureTest, ALockHeldByAnotherProgramDelaysTheWritesWithoutLosingThem) {
+  TempFolder folder;
   auto store = StoreOpener::Open(folder.path());
-  EXPECT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr) << "the file must stay usable";
-  EXPECT_EQ(store->All().size(), 1u);
-  EXPECT_EQ(store->GetInt("GoldenTokens", 0), 12);
+  sqlite3* other = nullptr;
+  sqlite3_open(folder.db().c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ::testing::internal::CaptureStderr();
+  store->SetInt("GoldenTokens", 14);
+  store->SetString("BUILDING0", "castle");
+  store->EndFrame();
+  store->SetInt("DAYS", 2);
+  store->EndFrame();
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  for (int i = 0; i < SqliteStore::kRetryFrames; ++i) store->EndFrame();
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Count(console, "another program holds the file locked"), 1u) << console;
+  EXPECT_EQ(PeekRows(folder.db()),
+            (Rows{{"BUILDING0", "string:castle"}, {"DAYS", "int:2"}, {"GoldenTokens", "int:14"}}));
+  EXPECT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+  EXPECT_TRUE(dynamic_cast<SqliteStore*>(store.get())->persistent());
 }
 
 }  // namespace

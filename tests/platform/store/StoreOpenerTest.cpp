@@ -136,6 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
                  WriteManyRows(db);
                  fs::resize_file(db, 60);
                }},
+        // A prefs index that no longer matches its table passes the quick check; writes through
+        // it once landed on the wrong rows.
+        Damage{"StaleIndex",
+               [](const std::string& db) {
+                 fs::copy_file(fs::path(NK_TEST_ASSETS).parent_path() / "tests/platform/store/fixtures/stale_index.sqlite3",
+                               db);
+               }},
         Damage{"PrefsTableOfAnotherLayout",
                [](const std::string& db) {
                  sqlite3* raw = nullptr;
@@ -145,6 +152,55 @@ INSTANTIATE_TEST_SUITE_P(
                  sqlite3_close(raw);
                }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A log copied in from another game's folder (there 1 000 000 tokens) must not be replayed over
+// the player's file (14 tokens); the log is kept beside it under another name.
+TEST(StoreOpenerTest, AWriteAheadLogOfAnotherFileIsMovedAsideAndNotReplayed) {
+  TempFolder mine;
+  TempFolder other;
+  StoreOpener::Open(mine.path())->SetInt("GoldenTokens", 14);
+  auto theirs = StoreOpener::Open(other.path());
+  theirs->SetInt("GoldenTokens", 1000000);
+  theirs->EndFrame();
+  const std::string foreignLog = Slurp(other.db() + "-wal");
+  Spill(mine.db() + "-wal", foreignLog);
+
+  ::testing::internal::CaptureStderr();
+  auto store = StoreOpener::Open(mine.path());
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store->GetInt("GoldenTokens", 0), 14);
+  EXPECT_NE(console.find("belongs to another file"), std::string::npos) << console;
+  std::vector<std::string> aside;
+  for (const auto& entry : fs::directory_iterator(mine.path())) {
+    if (entry.path().string().find("-wal.foreign-") != std::string::npos) aside.push_back(entry.path().string());
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(Slurp(aside[0]) == foreignLog) << "the foreign log must be kept byte for byte";
+}
+
+TEST(StoreOpenerTest, ALockHeldForAWhileAtStartUpIsWaitedFor) {
+  TempFolder folder;
+  StoreOpener::Open(folder.path())->SetInt("GoldenTokens", 14);
+  int locked[2];
+  ASSERT_EQ(pipe(locked), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(folder.db().c_str(), &db);
+    sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    const char byte = 1;
+    if (write(locked[1], &byte, 1) != 1) _exit(1);
+    usleep(1500 * 1000);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(locked[0], &byte, 1), 1);
+  auto store = StoreOpener::Open(folder.path());
+  waitpid(holder, nullptr, 0);
+  EXPECT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr) << "the session must not fall back to memory";
+  EXPECT_EQ(store->GetInt("GoldenTokens", 0), 14);
+}
 
 TEST(StoreOpenerTest, ASecondDamagedFileInTheSameSecondDoesNotReplaceTheFirstCopy) {
   TempFolder folder;
