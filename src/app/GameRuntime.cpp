@@ -17,15 +17,19 @@
 
 namespace nk {
 
+void GameRuntime::OpenLog(const RuntimeOptions& options) {
+  Application::SetDataFolder(options.dataDir.empty() ? Application::DefaultDataFolder() : options.dataDir);
+  Log::Init(Application::DataFolder());
+}
+
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
+  OpenLog(options);
   Application::SetHeadless(options.headless);
   if (options.headless) Screen::SetSize(options.screenWidth, options.screenHeight);
   // Every mode fits texts with the window's own fonts, so a headless layout check sees what a
   // player would.
   textMeasure_ = std::make_unique<sdl::TtfTextMeasure>(sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
   TextMeasure::Install(textMeasure_.get());
-  Application::SetDataFolder(options.dataDir.empty() ? Application::DefaultDataFolder() : options.dataDir);
-  Log::Init(Application::DataFolder());
   // The string tables come from the same assets as the stages, wherever the game was started.
   Localization::LoadFrom(AssetsFolder() + "/locale");
   const auto language = Localization::LanguageFromCode(options.language);
@@ -42,6 +46,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
 GameRuntime::~GameRuntime() {
   engine_.reset();
   store_->Flush();
+  Log::Close();
 }
 
 void GameRuntime::Boot() { engine_->LoadScene(0); }

@@ -25,6 +25,9 @@ struct RuntimeOptions {
 class GameRuntime {
  public:
   explicit GameRuntime(const RuntimeOptions& options);
+  // Sets the data folder and opens the log there; the window calls it before it opens, so what
+  // goes wrong while the window and its fonts are made reaches the log file too.
+  static void OpenLog(const RuntimeOptions& options);
   GameRuntime(const GameRuntime&) = delete;
   GameRuntime& operator=(const GameRuntime&) = delete;
   ~GameRuntime();

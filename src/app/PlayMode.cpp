@@ -1,5 +1,6 @@
 #include "app/PlayMode.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "art/SpriteAtlas.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFrameLoop.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -48,13 +50,28 @@ bool PlayScript(Engine& engine, Renderer& renderer, const std::string& path) {
   return true;
 }
 
+// SDL falls back to drawing off-screen when it finds no display; a window nobody can see would
+// then run until killed. Off-screen drawing is right only when asked for, or for a screenshot.
+std::string NoDisplay(const PlayOptions& play) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool wanted = asked != nullptr && std::string(asked) == "offscreen";
+  if (!sdl::SdlSession::offscreen() || wanted || !play.screenshot.empty()) return "";
+  return "no display found: the window cannot be shown. Start the game from a desktop session (DISPLAY or "
+         "WAYLAND_DISPLAY set), or run it headless with `nightkeep sim`";
+}
+
 }  // namespace
 
 int RunPlay(RuntimeOptions options, const PlayOptions& play) {
   options.headless = false;
+  GameRuntime::OpenLog(options);
   sdl::SdlSession session;
   if (!session.ok()) {
-    std::cerr << "nightkeep: " << session.error() << '\n';
+    Log::Error("{}", session.error());
+    return 1;
+  }
+  if (const std::string missing = NoDisplay(play); !missing.empty()) {
+    Log::Error("{}", missing);
     return 1;
   }
   sdl::WindowOptions windowOptions;
@@ -62,7 +79,7 @@ int RunPlay(RuntimeOptions options, const PlayOptions& play) {
   windowOptions.height = options.screenHeight;
   sdl::SdlWindow window(windowOptions);
   if (!window.ok()) {
-    std::cerr << "nightkeep: " << window.error() << '\n';
+    Log::Error("{}", window.error());
     return 1;
   }
   // The sounds are synthesised on a helper thread while this one draws the sprites: both are pure

@@ -85,8 +85,17 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
 
-  if (sim->parsed()) return RunSim(options, script);
-  if (bot->parsed()) return nk::RunBot(options, botOptions, std::cout);
-  if (!artSheet.empty() || !soundSheet.empty()) return nk::RunArtTools(artSheet, soundSheet);
-  return nk::RunPlay(options, play);
+  int code = 0;
+  if (sim->parsed()) {
+    code = RunSim(options, script);
+  } else if (bot->parsed()) {
+    code = nk::RunBot(options, botOptions, std::cout);
+  } else if (!artSheet.empty() || !soundSheet.empty()) {
+    code = nk::RunArtTools(artSheet, soundSheet);
+  } else {
+    code = nk::RunPlay(options, play);
+  }
+  // A run that ends, even on an error, says so in the log; only a kill or a crash leaves it open.
+  nk::Log::Close();
+  return code;
 }

@@ -9,8 +9,12 @@ namespace nk {
 
 class Log {
  public:
-  // Adds the log file in `dataDir` (console only until then).
+  // Adds the log file in `dataDir` (console only until then) and says that a session started; a
+  // log whose last session did not close (a kill, a crash) gets a line saying so first. Again
+  // with the same folder it does nothing.
   static void Init(const std::string& dataDir);
+  // Writes the closing line and leaves the file.
+  static void Close();
   static void Info(std::string_view message);
   static void Warn(std::string_view message);
   static void Error(std::string_view message);

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +38,26 @@ std::string PngText(const std::filesystem::path& path, const std::string& keywor
     at += 12 + length;
   }
   return {};
+}
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Without a display SDL would draw off-screen: the window refuses to run unseen, and says why on
+// the console and in the log, which is open before the window is made.
+TEST(CommandLine, WithoutADisplayTheWindowSaysSoAndEnds) {
+  const auto data = Temp("no-display");
+  std::filesystem::remove_all(data);
+  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \"") +
+                              NK_BINARY + "\" --data-dir " + data.string() + " 2> " + (data.string() + ".err");
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_NE(Slurp(data.string() + ".err").find("no display found"), std::string::npos);
+  const std::string log = Slurp(data / "nightkeep.log");
+  EXPECT_NE(log.find("no display found"), std::string::npos) << log;
+  EXPECT_NE(log.find("session closed"), std::string::npos) << log;
 }
 
 TEST(CommandLine, ArtSheetListsEverySprite) {
