@@ -10,6 +10,27 @@
 namespace nk {
 namespace {
 
+// A scene holding only a bar, shown or hidden, run for `frames` frames of 1/60 s.
+class BarScene {
+ public:
+  BarScene(bool shown, int frames) : engine_(store_) {
+    engine_.RegisterScene(0, [this, shown](Scene& s) {
+      GameObject& object = s.CreateObject("Bar");
+      bar = &object.AddComponent<LoadingBar>();
+      bar->fillBar = &object.AddComponent<Image>();
+      object.SetActive(shown);
+    });
+    engine_.LoadScene(0);
+    for (int i = 0; i < frames; ++i) engine_.RunFrame(1.0f / 60.0f);
+  }
+
+  LoadingBar* bar = nullptr;
+
+ private:
+  MemoryStore store_;
+  Engine engine_;
+};
+
 struct BarCase {
   int frames;
   float fill;
@@ -18,36 +39,18 @@ struct BarCase {
 class LoadingBarFill : public ::testing::TestWithParam<BarCase> {};
 
 TEST_P(LoadingBarFill, FillsOverThreeSecondsAndStaysFull) {
-  MemoryStore store;
-  Engine engine(store);
-  LoadingBar* bar = nullptr;
-  engine.RegisterScene(0, [&bar](Scene& s) {
-    GameObject& object = s.CreateObject("Bar");
-    Image& image = object.AddComponent<Image>();
-    bar = &object.AddComponent<LoadingBar>();
-    bar->fillBar = &image;
-  });
-  engine.LoadScene(0);
-  for (int i = 0; i < GetParam().frames; ++i) engine.RunFrame(1.0f / 60.0f);
-  EXPECT_NEAR(bar->fillBar->fillAmount(), GetParam().fill, 1e-3f);
-  EXPECT_NEAR(bar->progress(), GetParam().fill, 1e-3f);
+  BarScene s(true, GetParam().frames);
+  EXPECT_NEAR(s.bar->fillBar->fillAmount(), GetParam().fill, 1e-3f);
+  EXPECT_NEAR(s.bar->progress(), GetParam().fill, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, LoadingBarFill,
-                         ::testing::Values(BarCase{1, 1.0f / 180.0f}, BarCase{90, 0.5f}, BarCase{180, 1.0f}, BarCase{300, 1.0f}));
+                         ::testing::Values(BarCase{1, 1.0f / 180.0f}, BarCase{90, 0.5f}, BarCase{180, 1.0f},
+                                           BarCase{300, 1.0f}));
 
 TEST(LoadingBar, AHiddenBarDoesNotCount) {
-  MemoryStore store;
-  Engine engine(store);
-  LoadingBar* bar = nullptr;
-  engine.RegisterScene(0, [&bar](Scene& s) {
-    GameObject& object = s.CreateObject("Bar");
-    bar = &object.AddComponent<LoadingBar>();
-    object.SetActive(false);
-  });
-  engine.LoadScene(0);
-  for (int i = 0; i < 60; ++i) engine.RunFrame(1.0f / 60.0f);
-  EXPECT_EQ(bar->timer, 0.0f);
+  BarScene s(false, 60);
+  EXPECT_EQ(s.bar->timer, 0.0f);
 }
 
 }  // namespace
