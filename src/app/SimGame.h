@@ -11,6 +11,7 @@ void AddEnemyCommands(SimRunner& runner, SimReports& reports);    // wave, hurt 
 void AddDefenceCommands(SimRunner& runner, SimReports& reports);  // soldiers, projectiles
 void AddHeroCommands(SimRunner& runner, SimReports& reports);     // stick, hurt hero, hero
 void AddMenuCommands(SimReports& reports);                         // the menu's state fields
+void AddUpgradeCommands(SimRunner& runner, SimReports& reports);  // upgrades
 inline void AddGameCommands(SimRunner& runner, SimReports& reports) {
   AddInputCommands(runner);
   AddCoreCommands(runner, reports);
@@ -19,5 +20,6 @@ inline void AddGameCommands(SimRunner& runner, SimReports& reports) {
   AddDefenceCommands(runner, reports);
   AddHeroCommands(runner, reports);
   AddMenuCommands(reports);
+  AddUpgradeCommands(runner, reports);
 }
 }  // namespace nk

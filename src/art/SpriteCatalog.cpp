@@ -15,6 +15,7 @@
 #include "art/SoldierArt.h"
 #include "art/StageCardArt.h"
 #include "art/TerrainArt.h"
+#include "art/UpgradeIconArt.h"
 #include "art/ZombieArt.h"
 
 namespace nk::art {
@@ -31,6 +32,7 @@ const SpriteCatalog& SpriteCatalog::Standard() {
     AddProjectileSprites(c);
     AddEffectSprites(c);
     AddIconSprites(c);
+    AddUpgradeIconSprites(c);
     AddInterfaceSprites(c);
     AddMenuSprites(c);
     AddStageCardSprites(c);

@@ -42,6 +42,7 @@ void BuildStageMap(StageContext& ctx);       // tiles, grid, build mode, build b
 void BuildStageEnemies(StageContext& ctx);   // spawn points, wave spawner, zombie templates
 void BuildStageDefences(StageContext& ctx);  // towers, projectiles, barracks and soldiers on the templates
 void BuildStageHero(StageContext& ctx);      // hero, joysticks, camera control
+void BuildStageUpgrades(StageContext& ctx);  // upgrade levels and the upgrade window
 // Runs once every part exists: links between parts that none of them could make alone.
 void FinishStage(StageContext& ctx);
 

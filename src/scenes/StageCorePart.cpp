@@ -54,15 +54,6 @@ void AddSaveStore(GameObject& managers, int stage) {
   }
 }
 
-// Starting levels are 0 on a new run; the ceilings keep each bonus within reason.
-void SetUpgradeCeilings(Upgrades& upgrades) {
-  upgrades.atkSpeed.maxLevel = 20;
-  upgrades.playerDmg.maxLevel = 50;
-  upgrades.zombieHp.maxLevel = 10;
-  upgrades.buildingHeal.maxLevel = 20;
-  upgrades.slow.maxLevel = 10;
-}
-
 struct Managers {
   GameManager* game;
   CurrencyManager* ledger;
@@ -80,7 +71,7 @@ Managers CreateManagers(StageContext& ctx) {
   m.ledger = &object.AddComponent<CurrencyManager>();
   m.clock = &object.AddComponent<DayNightManager>();
   m.toast = &object.AddComponent<MessageHandler>();
-  SetUpgradeCeilings(object.AddComponent<Upgrades>());
+  object.AddComponent<Upgrades>();
   m.tutorial = &object.AddComponent<Tutorial>();
   AddSaveStore(object, ctx.stage);
   object.AddComponent<Ads>();

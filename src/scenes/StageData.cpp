@@ -20,8 +20,10 @@ StageData::LoadResult StageData::Load(int stage, const std::string& assetsDir) {
   if (!defences.templates) return {std::nullopt, defences.error};
   HeroTemplates::LoadResult hero = HeroTemplates::Load(templates + "hero.json");
   if (!hero.templates) return {std::nullopt, hero.error};
+  UpgradeTemplates::LoadResult upgrades = UpgradeTemplates::Load(templates + "upgrades.json");
+  if (!upgrades.templates) return {std::nullopt, upgrades.error};
   return {StageData{std::move(*map.map), std::move(*catalog.catalog), std::move(*zombies.templates),
-                    std::move(*defences.templates), std::move(*hero.templates)},
+                    std::move(*defences.templates), std::move(*hero.templates), std::move(*upgrades.templates)},
           ""};
 }
 

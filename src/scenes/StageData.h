@@ -1,7 +1,7 @@
 #pragma once
 // Everything a stage is built from in assets/: its Tiled map, the building catalogue and the
-// zombie, defence and hero templates. Read once when the stage starts and handed to every part of
-// the scene; each file is checked when read, and a stage whose data does not load must not start.
+// zombie, defence, hero and upgrade templates. Read once when the stage starts and handed to every
+// part of the scene; each file is checked when read, and a stage whose data does not load must not start.
 #include <optional>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "scenes/DefenceTemplates.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/StageMap.h"
+#include "scenes/UpgradeTemplates.h"
 #include "scenes/ZombieTemplates.h"
 
 namespace nk {
@@ -26,6 +27,7 @@ struct StageData {
   ZombieTemplates zombies;
   DefenceTemplates defences;
   HeroTemplates hero;
+  UpgradeTemplates upgrades;
 };
 
 struct StageData::LoadResult {

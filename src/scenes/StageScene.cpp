@@ -26,6 +26,7 @@ void BuildStageScene(Scene& scene, int stage, const char* assetsDir) {
   BuildStageEnemies(ctx);
   BuildStageDefences(ctx);
   BuildStageHero(ctx);
+  BuildStageUpgrades(ctx);
   FinishStage(ctx);
 }
 

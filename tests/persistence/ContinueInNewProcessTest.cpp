@@ -47,14 +47,14 @@ TEST(ContinueInNewProcess, TheSavedRunComesBack) {
   const json saved = Latest(first, "prefs");
   const json before = Latest(first, "state");
   ASSERT_EQ(saved.value("HAS_SAVE", 0), 1) << saved.dump();
-  ASSERT_EQ(before["buildings"].size(), 3u);
+  ASSERT_EQ(before["buildings"].size(), 4u);
 
   const std::vector<json> second = Session(data, "continue_plains.nks");
   const json after = Latest(second, "state");
   ASSERT_EQ(after["scene"], 1);
   // The same buildings at their level, health, position and tiles.
-  ASSERT_EQ(after["buildings"].size(), 3u) << after["buildings"].dump();
-  for (size_t i = 0; i < 3; ++i) {
+  ASSERT_EQ(after["buildings"].size(), 4u) << after["buildings"].dump();
+  for (size_t i = 0; i < 4; ++i) {
     for (const char* field : {"type", "level", "health", "x", "y", "tiles"}) {
       EXPECT_EQ(after["buildings"][i][field], before["buildings"][i][field]) << i << " " << field;
     }
@@ -69,6 +69,10 @@ TEST(ContinueInNewProcess, TheSavedRunComesBack) {
   EXPECT_EQ(after["hero"]["x"], saved["PLAYER_POSX"]);
   EXPECT_EQ(after["hero"]["y"], saved["PLAYER_POSY"]);
   EXPECT_EQ(after["stats"]["zombiesKilled"], 10);
+  EXPECT_EQ(after["upgrades"], before["upgrades"]);
+  EXPECT_EQ(after["upgrades"]["atkSpeed"]["level"], 1);
+  EXPECT_EQ(after["upgrades"]["slow"]["level"], 1);
+  EXPECT_EQ(after["upgrades"]["slow"]["bonus"], 3);
   bool dayShown = false;
   for (const json& control : Latest(second, "ui")) dayShown |= control["name"] == "hud.day" && control["text"] == "Day 2";
   EXPECT_TRUE(dayShown);

@@ -22,17 +22,11 @@ using testing::StageFixture;
 
 std::vector<StoredEntry> Entries(StageFixture& f) { return f.store().All(); }
 
-// Builds at a spot with the hero nearby, so the spot is on screen and clear of the HUD.
-void Place(StageFixture& f, BuildingType type, Vec2 spot) {
-  f.WalkTo(spot);
-  f.Build(type, spot);
-}
-
 // Places a castle and a mill on the Plains, ready to be saved.
 void OpenPlains(StageFixture& f) {
   const auto spots = StageFixture::SpotsOf(1);
-  Place(f, BuildingType::CASTLE, spots.castle);
-  Place(f, BuildingType::LUMBER, spots.mill);
+  f.BuildNear(BuildingType::CASTLE, spots.castle);
+  f.BuildNear(BuildingType::LUMBER, spots.mill);
   ASSERT_EQ(f.game().allPlacedBuildings.size(), 2u);
 }
 
@@ -48,7 +42,7 @@ SavedPlains SaveAPlainsRun() {
   OpenPlains(f);
   f.ledger().AddWood(5000);
   f.ledger().AddCrystal(5000);
-  Place(f, BuildingType::BALLISTA_TOWER, {0.0f, 3.0f});
+  f.BuildNear(BuildingType::BALLISTA_TOWER, {0.0f, 3.0f});
   f.placed(2)->UpgradeSuccessful();  // level 2
   f.placed(1)->TakeDamage(30.0f);
   f.ledger().woods = 321;
@@ -129,9 +123,9 @@ TEST(StageSave, FiveBuildingsThenThreeLeaveThreeLines) {
     OpenPlains(f);
     f.ledger().AddWood(5000);
     f.ledger().AddCrystal(5000);
-    Place(f, BuildingType::BALLISTA_TOWER, {0.0f, 3.0f});
-    Place(f, BuildingType::BALLISTA_TOWER, {-3.0f, 3.0f});
-    Place(f, BuildingType::BALLISTA_TOWER, {3.0f, 3.0f});
+    f.BuildNear(BuildingType::BALLISTA_TOWER, {0.0f, 3.0f});
+    f.BuildNear(BuildingType::BALLISTA_TOWER, {-3.0f, 3.0f});
+    f.BuildNear(BuildingType::BALLISTA_TOWER, {3.0f, 3.0f});
     ASSERT_EQ(f.game().allPlacedBuildings.size(), 5u);
     SaveManager::_instance->Save();
     f.placed(4)->DestroyBuilding();
@@ -151,7 +145,7 @@ TEST(StageSave, StageTwoWritesOnlyItsOwnKeys) {
   f.Store("BUILDING0", std::string("CASTLE|1|500|-1|0|"));
   f.Store("WOODS", 999);
   const auto spots = StageFixture::SpotsOf(2);
-  Place(f, BuildingType::CASTLE, spots.castle);
+  f.BuildNear(BuildingType::CASTLE, spots.castle);
   const std::vector<StoredEntry> before = Entries(f);
   SaveManager2::_instance->Save();
   f.Frames(1);

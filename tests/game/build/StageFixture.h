@@ -74,6 +74,11 @@ class StageFixture {
     Click("build." + std::string(ToString(type)));
     Tap(world);
   }
+  // Builds with the hero walked close first, so the spot is on screen and clear of the HUD.
+  void BuildNear(BuildingType type, Vec2 world) {
+    WalkTo(world);
+    Build(type, world);
+  }
 
   void Store(const std::string& key, int32_t v) { store_.SetInt(key, v); }
   void Store(const std::string& key, float v) { store_.SetFloat(key, v); }
