@@ -1,11 +1,13 @@
 // The worst night on stage 1, set up through the sim commands as a player would: the castle, 40
-// towers (ballista, cannon and wizard in turn) and 8 barracks with full squads around it, and 170
-// zombies walking in from the map's spawn points on night 54. Each timed iteration is one
-// Engine::RunFrame(1/60). Between frames, untimed, the base, the hero and the squads are healed,
-// the clock is held at night and fresh zombies replace the killed ones, so the fight goes on at
-// full strength. Reports the frame's median and 99th percentile, heap allocations per frame and
-// game seconds simulated per wall-clock second. Two yardsticks use the same read-outs: a quiet
-// day (castle and four producers), and the bare physics step of the night's own bodies.
+// towers (ballista, cannon and wizard in turn) and 8 barracks with full squads around it, 170
+// zombies walking in from the map's spawn points on night 54 and 100 shots in flight. Each timed
+// iteration is one Engine::RunFrame(1/60). Between frames, untimed, the base, the hero and the
+// squads are healed, the clock is held at night, fresh zombies replace the killed ones and the
+// towers that have a target fire extra shots until 100 fly, so the fight goes on at full strength.
+// Reports the frame's median and 99th percentile, heap allocations per frame and game seconds
+// simulated per wall-clock second. The same read-outs serve the yardsticks: the bare world step of
+// the night's own bodies, a quiet day (castle and four producers), and the night with crowds of
+// 50 to 1600 zombies.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,6 +68,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kTowers = 40;
 constexpr int kBarracks = 8;
 constexpr size_t kZombies = 170;
+constexpr size_t kShotsInFlight = 100;
 constexpr int kProducers = 4;
 // 3 × 54 + 10 is past the cap, so night 54 is an ordinary night of the largest wave.
 constexpr int kNight = 54;
@@ -148,7 +151,7 @@ class Stage {
 // The base of the worst night, and what keeps its fight going between frames.
 class Night {
  public:
-  explicit Night(Stage& stage) : stage_(stage) {
+  Night(Stage& stage, size_t zombies) : stage_(stage), zombies_(zombies) {
     for (int i = 0; i < kTowers + kBarracks; ++i) stage.Place(KindOf(i));
     Stage::LiftPointer();
     stage.Run("wait " + std::to_string(kSquadSeconds));
@@ -165,6 +168,7 @@ class Night {
     HoldClock(kNightFrom, kNightUntil);
     Heal();
     Refill();
+    KeepShotsFlying();
     Audio::TakeStarted();  // the cue log keeps every cue until someone takes it, as the sim's `state` does
     if (++frames_ % kSamplingFrames == 0) Sample();
   }
@@ -227,7 +231,7 @@ class Night {
   void Refill() {
     EnemySpawner& spawner = *EnemySpawner::_instance;
     Scene& scene = stage_.engine().scene();
-    while (spawner.enemies.size() < kZombies) {
+    while (spawner.enemies.size() < zombies_) {
       const auto row = static_cast<size_t>(released_ % EnemySpawner::kOrdinaryRows);
       GameObject& point = *spawner.spawnPoints[static_cast<size_t>(released_) % spawner.spawnPoints.size()].Get();
       GameObject* zombie = scene.InstantiateUnder(*spawner.enemyTypes[row].template_, point);
@@ -239,10 +243,29 @@ class Night {
     }
   }
 
-  void Sample() {
+  int ShotsInFlight() const {
+    int n = 0;
     for (const auto& object : stage_.engine().scene().objects()) {
-      if (!object->destroyed() && object->activeInHierarchy() && object->GetComponent<Bullet>() != nullptr) ++shots_;
+      if (!object->destroyed() && object->activeInHierarchy() && object->GetComponent<Bullet>() != nullptr) ++n;
     }
+    return n;
+  }
+
+  // The towers that have a target take turns firing one more shot at it until 100 fly.
+  void KeepShotsFlying() {
+    std::vector<ShooterBuilding*> aiming;
+    for (const Ref<Building>& ref : Stage::Placed()) {
+      ShooterBuilding* tower = ref.Get()->GetComponent<ShooterBuilding>();
+      if (tower != nullptr && tower->bulletTemplate && tower->target) aiming.push_back(tower);
+    }
+    if (aiming.empty()) return;
+    for (int n = ShotsInFlight(); n < static_cast<int>(kShotsInFlight); ++n) {
+      aiming[static_cast<size_t>(nextShooter_++) % aiming.size()]->Shoot();
+    }
+  }
+
+  void Sample() {
+    shots_ += ShotsInFlight();
     for (const Ref<Building>& ref : Stage::Placed()) {
       if (const ShooterBuilding* tower = ref.Get()->GetComponent<ShooterBuilding>()) engaged_ += InRange(*tower) ? 1 : 0;
     }
@@ -258,7 +281,9 @@ class Night {
   }
 
   Stage& stage_;
+  size_t zombies_;
   long released_ = 0;
+  long nextShooter_ = 0;
   long frames_ = 0;
   long shots_ = 0;
   long engaged_ = 0;
@@ -310,9 +335,9 @@ void CountScene(benchmark::State& state, const Scene& scene) {
   state.counters["colliders"] = colliders;
 }
 
-void BM_WorstNightFrame(benchmark::State& state) {
+void NightFrames(benchmark::State& state, size_t zombies) {
   Stage stage;
-  Night night(stage);
+  Night night(stage, zombies);
   const long killsBefore = Night::Kills();
   TimeFrames(state, [&] { night.Hold(); }, [&] { stage.engine().RunFrame(kFrame); });
   state.counters["towers"] = Night::Towers();
@@ -323,25 +348,40 @@ void BM_WorstNightFrame(benchmark::State& state) {
   state.counters["kills_per_game_s"] = static_cast<double>(Night::Kills() - killsBefore) / (kTimedFrames * kFrame);
   CountScene(state, stage.engine().scene());
 }
+
+void BM_WorstNightFrame(benchmark::State& state) { NightFrames(state, kZombies); }
 BENCHMARK(BM_WorstNightFrame)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
-// The physics stage of a frame alone (as Engine::RunFrame runs it), on the night's own bodies: each
-// iteration plays a whole frame untimed, then times one extra physics step.
-void BM_WorstNightBarePhysicsStep(benchmark::State& state) {
+// Box2D's world step alone (with the write-back of the bodies it moved), on the night's own bodies:
+// each iteration plays a whole frame and the physics stage up to the step untimed, then times the
+// step; the contacts it found are delivered, untimed, before the next frame.
+void BM_WorstNightBareWorldStep(benchmark::State& state) {
   Stage stage;
-  Night night(stage);
+  Night night(stage, kZombies);
   Scene& scene = stage.engine().scene();
-  const auto step = [&scene] {
+  bool stepped = false;
+  const auto upToTheStep = [&] {
+    if (stepped) {
+      scene.physics().DispatchContacts();
+      Time::SetInPhysicsStep(false);
+    }
+    night.Frame();
     Time::SetInPhysicsStep(true);
     scene.physics().PullTransforms();
     scene.RunPhysicsHooks();
-    scene.physics().Advance(Time::fixedDeltaTime());
-    scene.physics().DispatchContacts();
-    Time::SetInPhysicsStep(false);
+    stepped = true;
   };
-  TimeFrames(state, [&] { night.Frame(); }, step);
+  TimeFrames(state, upToTheStep, [&] { scene.physics().Advance(Time::fixedDeltaTime()); });
+  scene.physics().DispatchContacts();
+  Time::SetInPhysicsStep(false);
 }
-BENCHMARK(BM_WorstNightBarePhysicsStep)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstNightBareWorldStep)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+
+// The worst night with crowds of other sizes: how the frame grows with the zombies.
+void BM_CrowdFrame(benchmark::State& state) { NightFrames(state, static_cast<size_t>(state.range(0))); }
+BENCHMARK(BM_CrowdFrame)
+    ->Arg(50)->Arg(100)->Arg(170)->Arg(400)->Arg(800)->Arg(1200)->Arg(1600)
+    ->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
 // A quiet day: the castle, two lumber mills and two crystal mines, with the clock held by day.
 void BM_QuietDayFrame(benchmark::State& state) {
