@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config make
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libspdlog-dev libcli11-dev
-  fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev python3
   clang libclang-rt-dev
 )
 

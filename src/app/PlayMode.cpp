@@ -1,9 +1,14 @@
 #include "app/PlayMode.h"
 
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <optional>
 
 #include "app/SimGame.h"
 #include "app/SimReports.h"
@@ -60,6 +65,14 @@ std::string NoDisplay(const PlayOptions& play) {
          "WAYLAND_DISPLAY set), or run it headless with `nightkeep sim`";
 }
 
+// Start-up frees far more than it keeps (the drawn atlas, the synthesised sounds, the helper
+// thread's heap), and the allocator would otherwise hold all of it for the rest of the run.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 int RunPlay(RuntimeOptions options, const PlayOptions& play) {
@@ -84,17 +97,23 @@ int RunPlay(RuntimeOptions options, const PlayOptions& play) {
   }
   // The sounds are synthesised on a helper thread while this one draws the sprites: both are pure
   // computations, and the engine's single-threaded frames start only once both are done.
+  // The drawn atlas and the synthesised bank are let go once the renderer and the mixer hold their
+  // own copies: together they are a third of the window's memory.
   std::future<art::SoundBank> sounds = std::async(std::launch::async, [] { return art::SoundBank(); });
-  const art::SpriteAtlas atlas = art::SpriteAtlas::Build();
-  sdl::SdlRenderer renderer(window.renderer(), atlas.Sheet(), sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
+  sdl::SdlRenderer renderer(window.renderer(), art::SpriteAtlas::Build().Sheet(),
+                            sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
   if (!renderer.ok()) {
     std::cerr << "nightkeep: the sprite texture could not be made\n";
     return 1;
   }
-  const art::SoundBank bank = sounds.get();
-  bank.PublishLengths();
-  sdl::SdlAudio mixer(bank.clips());
-  AudioInstall install(mixer);
+  std::optional<sdl::SdlAudio> mixer;
+  {
+    const art::SoundBank bank = sounds.get();
+    bank.PublishLengths();
+    mixer.emplace(bank.clips());
+  }
+  ReturnFreedMemory();
+  AudioInstall install(*mixer);
 
   GameRuntime runtime(options);
   runtime.Boot();

@@ -68,7 +68,7 @@ class Component {
   // After each physics step, also when disabled: begin once, persist on every step while
   // touching (the first one included), end once.
   virtual void OnContactBegin(GameObject& /*other*/) {}
-  virtual void OnContactPersist(GameObject& /*other*/) {}
+  virtual void OnContactPersist(GameObject& /*other*/) { stepsUnused_ |= kNoContactPersist; }
   virtual void OnContactEnd(GameObject& /*other*/) {}
   // World pointer events on a pointer-sensitive collider of this object (primary pointer only).
   virtual void OnWorldPointerDown() {}
@@ -87,6 +87,7 @@ class Component {
   virtual std::unique_ptr<Component> Clone() const = 0;
 
  private:
+  friend class ContactTracker;
   friend class GameObject;
   friend class Scene;
   friend class StepList;
@@ -98,9 +99,10 @@ class Component {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable sent and not yet matched by OnDisable
   // The base hooks mark themselves here when they run, so the frame skips components that do
-  // not override them (most of a stage's thousands of tiles).
+  // not override them (most of a stage's thousands of tiles; most parts of a touching pair).
   static constexpr uint8_t kNoFrameStep = 1;
   static constexpr uint8_t kNoPhysicsStep = 2;
+  static constexpr uint8_t kNoContactPersist = 4;
   uint8_t stepsUnused_ = 0;
 };
 

@@ -87,6 +87,7 @@ bool ContactTracker::Notify(ObjectId target, ObjectId other, Kind kind) {
     if (kind != Kind::End && partner->destroyed()) return i > 0;
     Component* c = self->componentAt(i);
     if (c == nullptr) return true;
+    if (kind == Kind::Persist && (c->stepsUnused_ & Component::kNoContactPersist) != 0) continue;
     switch (kind) {
       case Kind::Begin: c->OnContactBegin(*partner); break;
       case Kind::Persist: c->OnContactPersist(*partner); break;

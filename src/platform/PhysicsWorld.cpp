@@ -185,14 +185,20 @@ void PhysicsWorld::DispatchContacts() {
   } while (contacts_->DeliverEnds());
 }
 
-void PhysicsWorld::DetachDestroyed() {
-  if (!destructionNoted_) return;
-  destructionNoted_ = false;
-  doomed_.clear();
-  for (Collider2D* c : colliders_) {
-    if (c->gameObject().destroyed()) doomed_.push_back(c);
+void PhysicsWorld::NoteDestruction(GameObject& object) {
+  for (const auto& component : object.components()) {
+    auto* c = dynamic_cast<Collider2D*>(component.get());
+    if (c != nullptr && c->inPhysics()) doomed_.emplace_back(c);
   }
-  for (Collider2D* c : doomed_) Detach(*c);
+}
+
+void PhysicsWorld::DetachDestroyed() {
+  // Handles, since a collider may leave by itself first (disabled, or its object removed).
+  for (const Ref<Collider2D>& ref : doomed_) {
+    Collider2D* c = ref.Get();
+    if (c != nullptr && c->inPhysics()) Detach(*c);
+  }
+  doomed_.clear();
 }
 
 void PhysicsWorld::BeginUnload() {

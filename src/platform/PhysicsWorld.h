@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Ref.h"
 
 class b2World;
 class b2Body;
@@ -55,8 +56,8 @@ class PhysicsWorld {
   void DispatchContacts();
 
   // --- Scene side ---
-  // Something was marked for destruction: its colliders leave after this step's contacts.
-  void NoteDestruction() { destructionNoted_ = true; }
+  // `object` was marked for destruction: its colliders leave after the next step's contacts.
+  void NoteDestruction(GameObject& object);
   // The scene is going away: every body leaves at once without contact reports; those of objects
   // already handed to the next scene enter its world.
   void BeginUnload();
@@ -91,12 +92,11 @@ class PhysicsWorld {
   b2Body* scenery_ = nullptr;                 // every collider without a Rigidbody2D
   std::vector<Collider2D*> colliders_;        // in physics, any order (each knows its slot)
   std::vector<Rigidbody2D*> bodies_;          // in physics, any order (each knows its slot)
-  std::vector<Collider2D*> doomed_;           // scratch for DetachDestroyed
+  std::vector<Ref<Collider2D>> doomed_;       // colliders of objects marked for destruction
   mutable std::vector<Collider2D*> candidates_;  // scratch for PointerColliderAt, run every frame
   std::array<uint16_t, kLayerCount> masks_;
   uint64_t nextSequence_ = 0;
   bool unloading_ = false;
-  bool destructionNoted_ = false;  // the collider scan for destroyed objects is owed
 };
 
 }  // namespace nk

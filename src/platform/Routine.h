@@ -3,9 +3,12 @@
 // WaitSeconds{s} (scaled time), NextFrame{} or EndOfFrame{}. Start one with
 // Component::StartRoutine: its first segment runs at once, inside that call.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/RoutineFramePool.h"
 
 namespace nk {
 
@@ -24,6 +27,8 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+    static void* operator new(std::size_t size) { return RoutineFramePool::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Give(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

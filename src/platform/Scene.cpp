@@ -92,6 +92,7 @@ GameObject* Scene::FinishCopy(GameObject* root) {
   for (const auto& [from, to] : g_copyMap->ids) {
     const GameObject* source = HandleTable::Resolve(from);
     GameObject* copy = HandleTable::Resolve(to);
+    copy->components_.reserve(source->components_.size());
     for (const auto& c : source->components_) copy->Attach(c->Clone());
   }
   return root;
@@ -132,7 +133,7 @@ void Scene::Destroy(GameObject* object) {
   if (object == nullptr || object->destroyed_ || object->isTemplate()) return;
   object->destroyed_ = true;
   anyDestroyed_ = true;
-  physics_->NoteDestruction();
+  physics_->NoteDestruction(*object);
   for (GameObject* child : object->transform().children()) Destroy(child);
 }
 
