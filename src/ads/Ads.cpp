@@ -66,9 +66,7 @@ int32_t Ads::Reward() {
 void Ads::OpenShop(GameObject* g) {
   if (g != nullptr) g->SetActive(true);
   RetryFailedOffers();
-  if (SoundManager::instance != nullptr && SoundManager::instance->ToolTip_Popup) {
-    SoundManager::instance->ToolTip_Popup->Play();
-  }
+  SoundManager::PlayCue(&SoundManager::ToolTip_Popup);
   const std::string amount = "+" + CurrencyManager::GetSuffix(Reward());
   if (Text* text = woodText.Get()) text->text = amount;
   if (Text* text = crystalText.Get()) text->text = amount;

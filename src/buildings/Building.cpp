@@ -13,7 +13,6 @@
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
 #include "core/HandleParts.h"
-#include "core/MessageColors.h"
 #include "core/MessageHandler.h"
 #include "core/SoundManager.h"
 #include "core/UpgradeEffects.h"

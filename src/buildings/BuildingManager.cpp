@@ -2,7 +2,6 @@
 
 #include "buildings/Building.h"
 #include "core/GameManager.h"
-#include "core/MessageColors.h"
 #include "core/MessageHandler.h"
 #include "platform/Camera.h"
 #include "platform/Grid.h"
@@ -13,14 +12,6 @@
 #include "world/Tile.h"
 
 namespace nk {
-
-namespace {
-
-void Refuse(const char* message, float seconds) {
-  if (MessageHandler* messages = MessageHandler::_instance) messages->ShowMessage(message, seconds, message_colors::kRed);
-}
-
-}  // namespace
 
 void BuildingManager::OnCreate() {
   Instance = this;
@@ -53,7 +44,7 @@ void BuildingManager::FollowHover() {
 void BuildingManager::Build(const GameObject& buildingTemplate) {
   const DayNightManager* clock = DayNightManager::_instance;
   if (clock != nullptr && clock->isNight) {
-    Refuse("Cannot build during the night", kNightMessageSeconds);
+    MessageHandler::Refuse("Cannot build during the night", kNightMessageSeconds);
     return;
   }
   if (!_isBuildMode || !currentBuilding) {
@@ -107,7 +98,7 @@ void BuildingManager::TryPlaceBuilding() {
   const GameManager* game = GameManager::_instance;
   if (game != nullptr && game->isCastlePlaced && building->type == BuildingType::CASTLE) {
     CancelBuild();
-    Refuse("Castle is already built", kCastleMessageSeconds);
+    MessageHandler::Refuse("Castle is already built", kCastleMessageSeconds);
     return;
   }
   PlaceCurrentBuilding();

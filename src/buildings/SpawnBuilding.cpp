@@ -58,9 +58,7 @@ GameObject* SpawnBuilding::ClaimPost() {
   for (const Ref<GameObject>& entry : spawnPlaces) {
     GameObject* post = entry.Get();
     if (post == nullptr) continue;
-    if (SoundManager* sound = SoundManager::instance) {
-      if (AudioSource* cue = sound->Melee_unit_create.Get()) cue->Play();
-    }
+    SoundManager::PlayCue(&SoundManager::Melee_unit_create);
     if (post->transform().childCount() == 0) return post;
   }
   return nullptr;

@@ -53,11 +53,9 @@ void GameManager::OnStart() {
   SetObjectShown(fadeOutObject, true);
   isBuildingUnderPlacement = false;
   allPlacedBuildings.clear();
-  if (SoundManager::instance != nullptr) {
-    if (AudioSource* day = SoundManager::instance->music.Get()) {
-      day->Play();
-      day->loop = true;
-    }
+  if (AudioSource* day = SoundManager::SourceOf(&SoundManager::music)) {
+    day->Play();
+    day->loop = true;
   }
 }
 

@@ -2,6 +2,8 @@
 // Reaching the object and the component behind a handle without the component's full type:
 // the controller switches other parts' components on and off and shows their objects, which
 // only needs what every component shares.
+#include <functional>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
@@ -28,6 +30,19 @@ void SetComponentEnabled(const Ref<T>& ref, bool enabled) {
 template <class T>
 void SetObjectShown(const Ref<T>& ref, bool shown) {
   if (GameObject* object = ObjectOf(ref)) object->SetActive(shown);
+}
+
+// A control's callback: calls `method` on `target` while it lives, and does nothing after.
+template <class T>
+std::function<void()> Bind(T& target, void (T::*method)()) {
+  return [ref = Ref<T>(&target), method] {
+    if (T* t = ref.Get()) (t->*method)();
+  };
+}
+
+// A control's callback that hides `object` (a window, a hint card) while it lives.
+inline std::function<void()> HideAction(GameObject& object) {
+  return [ref = Ref<GameObject>(&object)] { SetObjectShown(ref, false); };
 }
 
 }  // namespace nk

@@ -23,10 +23,6 @@ constexpr float kWarningSeconds = 2.0f;
 constexpr float kUnlockSeconds = 4.0f;
 constexpr int kNoFixedRow = -1;
 
-void Show(const std::string& text, float seconds, Color color) {
-  if (MessageHandler::_instance != nullptr) MessageHandler::_instance->ShowMessage(text, seconds, color);
-}
-
 int DayNumber() { return DayNightManager::_instance != nullptr ? DayNightManager::_instance->dayNum : 1; }
 
 }  // namespace
@@ -111,7 +107,7 @@ void EnemySpawner::ShowBossWarning(int waveNum) {
                                                        "Big boss is coming in 2 nights!",
                                                        "Big boss is coming in 1 night!"};
   const int kind = waveNum % 10;
-  if (kind >= 7) Show(kWarnings[static_cast<size_t>(kind - 7)], kWarningSeconds, message_colors::kRed);
+  if (kind >= 7) MessageHandler::Show(kWarnings[static_cast<size_t>(kind - 7)], kWarningSeconds, message_colors::kRed);
 }
 
 void EnemySpawner::SizeWave(int waveNum) {
@@ -120,7 +116,7 @@ void EnemySpawner::SizeWave(int waveNum) {
     // Night 100 opens the next stage at once, whatever becomes of this run.
     Prefs::SetInt(UnlockKey(stage), 1);
     Prefs::Save();
-    Show("Level " + std::to_string(stage + 1) + " unlocked!", kUnlockSeconds, message_colors::kGreen);
+    MessageHandler::Show("Level " + std::to_string(stage + 1) + " unlocked!", kUnlockSeconds, message_colors::kGreen);
   } else if (waveNum == 1) {
     enemiesToSpawn = kFirstWave;
   } else {
@@ -133,12 +129,12 @@ int EnemySpawner::NightRow(int waveNum) {
     case 0:
       enemiesToSpawn = waveNum / 10;
       ShowCounter();
-      Show("Big boss is coming", kWarningSeconds, message_colors::kRed);
+      MessageHandler::Show("Big boss is coming", kWarningSeconds, message_colors::kRed);
       return kBigBossRow;
     case 5:
       enemiesToSpawn = waveNum / 5;
       ShowCounter();
-      Show("Baby boss is coming", kWarningSeconds, message_colors::kRed);
+      MessageHandler::Show("Baby boss is coming", kWarningSeconds, message_colors::kRed);
       return kBabyBossRow;
     default:
       ShowCounter();

@@ -31,10 +31,7 @@ void WaveManager::StartWave() {
 
 Routine WaveManager::Victory() {
   const int day = DayNightManager::_instance != nullptr ? DayNightManager::_instance->dayNum : 0;
-  if (MessageHandler::_instance != nullptr) {
-    MessageHandler::_instance->ShowMessage("Day " + std::to_string(day) + " completed", kMessageSeconds,
-                                           message_colors::kGreen);
-  }
+  MessageHandler::Show("Day " + std::to_string(day) + " completed", kMessageSeconds, message_colors::kGreen);
   SetObjectShown(victoryWindow, true);
   SoundManager::StopCue(&SoundManager::musicNight);
   SoundManager::PlayCue(&SoundManager::Victory_Day_Finished);

@@ -14,11 +14,6 @@ namespace {
 int32_t AttackSpeedBonus() { return UpgradeEffects::BonusOr(UpgradeLine::AttackSpeed, 0); }
 int32_t DamageMultiplier() { return UpgradeEffects::BonusOr(UpgradeLine::PlayerDamage, 1); }
 
-void PlayFireCue() {
-  if (SoundManager::instance == nullptr) return;
-  if (AudioSource* cue = SoundManager::instance->Player_fire_arrow.Get()) cue->Play();
-}
-
 }  // namespace
 
 void PlayerShooter::OnStart() { arrows = scene().FindWithTag("Arrows"); }
@@ -34,7 +29,7 @@ void PlayerShooter::Shoot() {
   const GameObject* tmpl = bulletTemplate.Get();
   const GameObject* muzzle = fireTransform.Get();
   if (!canShoot || !night || tmpl == nullptr || muzzle == nullptr) return;
-  PlayFireCue();
+  SoundManager::PlayCue(&SoundManager::Player_fire_arrow);
   // The arrow flies along its own up axis; turned by -90 degrees that is the hero's x axis.
   GameObject* arrow = scene().Instantiate(*tmpl, muzzle->transform().position(), transform().rotation() - 90.0f);
   Bullet* bullet = arrow->GetComponent<Bullet>();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/CurrencyManager.h"
-#include "core/MessageColors.h"
 #include "core/MessageHandler.h"
 #include "core/RunSaver.h"
 #include "platform/Prefs.h"
@@ -13,10 +12,6 @@
 namespace nk {
 
 namespace {
-
-void Refuse(const char* text, float seconds) {
-  if (MessageHandler::_instance != nullptr) MessageHandler::_instance->ShowMessage(text, seconds, message_colors::kRed);
-}
 
 int32_t StoredTokens() { return Prefs::GetInt(CurrencyManager::kTokensKey, 0); }
 
@@ -46,7 +41,7 @@ void TokenShop::ShowStoredTokens() {
 
 void TokenShop::OpenTokenShp(GameObject* g) {
   if (CurrencyManager::_instance == nullptr || CurrencyManager::_instance->tokens <= 0) {
-    Refuse("Can't open coin shop, you have no coins", 2.0f);
+    MessageHandler::Refuse("Can't open coin shop, you have no coins", 2.0f);
     return;
   }
   ShowStoredTokens();
@@ -77,7 +72,7 @@ void TokenShop::Buy(int n, void (CurrencyManager::*add)(int32_t)) {
   CurrencyManager* ledger = CurrencyManager::_instance;
   // Holding exactly the price is not enough.
   if (ledger == nullptr || StoredTokens() <= offer.price) {
-    Refuse("Not enough Tokens", 1.0f);
+    MessageHandler::Refuse("Not enough Tokens", 1.0f);
     return;
   }
   (ledger->*add)(offer.value);

@@ -58,9 +58,7 @@ void Tutorial::OnResourceTutorialFinished() {
 }
 
 void Tutorial::StartNightTutorial() {
-  if (SoundManager::instance != nullptr) {
-    if (AudioSource* cue = SoundManager::instance->ToolTip_Popup.Get()) cue->Play();
-  }
+  SoundManager::PlayCue(&SoundManager::ToolTip_Popup);
   SetObjectShown(nightTutorial, true);
 }
 

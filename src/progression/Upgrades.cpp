@@ -6,7 +6,6 @@
 #include "buildings/Building.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
-#include "core/MessageColors.h"
 #include "core/MessageHandler.h"
 #include "core/SoundManager.h"
 #include "platform/Image.h"
@@ -62,15 +61,11 @@ bool Upgrades::HasGreatHall() const {
 
 void Upgrades::OpenUpgradeWindow() {
   if (!HasGreatHall()) {
-    if (MessageHandler::_instance != nullptr) {
-      MessageHandler::_instance->ShowMessage("You need to build a Great Hall first", 2.0f, message_colors::kRed);
-    }
+    MessageHandler::Refuse("You need to build a Great Hall first", 2.0f);
     return;
   }
   SetAll();
-  if (SoundManager::instance != nullptr && SoundManager::instance->GreatHall_build) {
-    SoundManager::instance->GreatHall_build->Play();
-  }
+  SoundManager::PlayCue(&SoundManager::GreatHall_build);
   if (GameObject* window = upgradeWindow.Get()) window->SetActive(true);
 }
 
@@ -79,9 +74,7 @@ void Upgrades::Buy(UpgradeStuff& line, const char* controlPath, void (Upgrades::
   if (ledger == nullptr) return;
   // The price test comes first: at the top level with too little essence the control stays.
   if (line.basePrice > static_cast<float>(ledger->essences)) {
-    if (MessageHandler::_instance != nullptr) {
-      MessageHandler::_instance->ShowMessage("Not enough essences", 1.0f, message_colors::kRed);
-    }
+    MessageHandler::Refuse("Not enough essences", 1.0f);
     return;
   }
   if (line.level >= line.maxLevel) {

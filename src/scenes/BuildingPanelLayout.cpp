@@ -5,6 +5,7 @@
 #include "buildings/Building.h"
 #include "buildings/StatPanel.h"
 #include "core/BuildingKinds.h"
+#include "core/HandleParts.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
@@ -72,37 +73,27 @@ void AddConfirmation(Scene& scene, GameObject& panel, Building& building) {
   ui::Caption(scene, confirm, "Demolish this building? Nothing is refunded.", FromTopLeft(20.0f, 40.0f, {400.0f, 120.0f}),
               question)
       .wrap = true;
-  const Ref<Building> b(&building);
-  ui::TextButton(scene, confirm, "panel.confirm", "Demolish", ButtonPlace(true), ui::kRedButton, [b] {
-    if (Building* target = b.Get()) target->DestroyBuilding();
-  });
-  ui::TextButton(scene, confirm, "panel.cancel", "Keep", ButtonPlace(false), ui::kBlueButton, [b] {
-    if (Building* target = b.Get()) target->CancelDestroy();
-  });
+  ui::TextButton(scene, confirm, "panel.confirm", "Demolish", ButtonPlace(true), ui::kRedButton,
+                 Bind(building, &Building::DestroyBuilding));
+  ui::TextButton(scene, confirm, "panel.cancel", "Keep", ButtonPlace(false), ui::kBlueButton,
+                 Bind(building, &Building::CancelDestroy));
   confirm.SetActive(false);
   building.comfirmPanel = &confirm;
 }
 
 void AddControls(Scene& scene, GameObject& panel, const BuildingKindDef& def, Building& building) {
-  const Ref<Building> b(&building);
   if (IsUpgradable(def.type)) {
-    ui::TextButton(
-        scene, panel, "panel.upgrade", "Upgrade", ButtonPlace(true), ui::kGreenButton,
-        [b] {
-          if (Building* target = b.Get()) target->OnClickUpgrade();
-        },
-        "Building_Upgrade");
+    ui::TextButton(scene, panel, "panel.upgrade", "Upgrade", ButtonPlace(true), ui::kGreenButton,
+                   Bind(building, &Building::OnClickUpgrade), "Building_Upgrade");
   }
   if (def.type == BuildingType::GREAT_HALL) {
-    ui::TextButton(scene, panel, "panel.upgrades", "Upgrades", ButtonPlace(true), ui::kBlueButton, [b] {
-      if (Building* target = b.Get()) target->OpenUpgrades();
-    });
+    ui::TextButton(scene, panel, "panel.upgrades", "Upgrades", ButtonPlace(true), ui::kBlueButton,
+                   Bind(building, &Building::OpenUpgrades));
   }
   // The castle cannot be demolished: the run stands on it.
   if (def.type == BuildingType::CASTLE) return;
-  ui::TextButton(scene, panel, "panel.demolish", "Demolish", ButtonPlace(false), ui::kRedButton, [b] {
-    if (Building* target = b.Get()) target->PreDestroy();
-  });
+  ui::TextButton(scene, panel, "panel.demolish", "Demolish", ButtonPlace(false), ui::kRedButton,
+                 Bind(building, &Building::PreDestroy));
   AddConfirmation(scene, panel, building);
 }
 

@@ -6,6 +6,7 @@
 #include "core/CurrencyManager.h"
 #include "core/DestroyOnTime.h"
 #include "core/GameManager.h"
+#include "core/HandleParts.h"
 #include "core/MessageHandler.h"
 #include "core/SoundManager.h"
 #include "frontend/GameOver.h"
@@ -136,10 +137,7 @@ void BuildDuskWarning(StageContext& ctx) {
 void BuildClock(StageContext& ctx, DayNightManager& clock) {
   Scene& scene = ctx.scene;
   GameObject& hud = *ctx.hudCanvas;
-  Ref<DayNightManager> self(&clock);
-  auto fastForward = [self] {
-    if (DayNightManager* c = self.Get()) c->FastenTimeSpeed();
-  };
+  const auto fastForward = Bind(clock, &DayNightManager::FastenTimeSpeed);
   // The dial itself is the second fast-forward control: a tap on the clock hurries the day. The
   // button stays upright; only its face turns with the hours.
   Button& dial = ui::IconButton(scene, hud, "hud.dial", "ui.white.circle",
@@ -189,11 +187,8 @@ void BuildBuildBar(StageContext& ctx) {
 }
 
 void BuildPauseButton(StageContext& ctx, GameManager& game) {
-  Ref<GameManager> self(&game);
   ui::IconButton(ctx.scene, *ctx.hudCanvas, "pause", "ui.pause", Centred({1.0f, 1.0f}, {-46.0f, -42.0f}, {62.0f, 62.0f}),
-                 [self] {
-                   if (GameManager* g = self.Get()) g->PauseMenu();
-                 });
+                 Bind(game, &GameManager::PauseMenu));
 }
 
 void BuildToast(StageContext& ctx, MessageHandler& toast) {
@@ -247,29 +242,21 @@ void HintButton(StageContext& ctx, GameObject& card, const char* name, std::func
 }
 
 void BuildTutorial(StageContext& ctx, Tutorial& tutorial, DayNightManager& clock) {
-  Ref<Tutorial> self(&tutorial);
   GameObject& move = Hint(ctx, "move",
                          "Drag the left stick (or press W A S D) to walk. At night, the right stick (or the mouse) "
                          "fires your arrows.");
-  HintButton(ctx, move, "tutorial.move", [self] {
-    if (Tutorial* t = self.Get()) t->OnClickMoveTutorial();
-  });
+  HintButton(ctx, move, "tutorial.move", Bind(tutorial, &Tutorial::OnClickMoveTutorial));
   GameObject& castle = Hint(ctx, "castle",
                             "Place your castle: press the castle button below, then tap open ground. Green squares "
                             "show where it fits.");
   GameObject& resources = Hint(ctx, "resources",
                                "Build a lumber mill by the trees and a crystal mine by the gems. At night zombies come "
                                "from the map's edges: towers shoot them by themselves.");
-  HintButton(ctx, resources, "tutorial.resources", [self] {
-    if (Tutorial* t = self.Get()) t->OnResourceTutorialFinished();
-  });
+  HintButton(ctx, resources, "tutorial.resources", Bind(tutorial, &Tutorial::OnResourceTutorialFinished));
   GameObject& night = Hint(ctx, "night",
                            "Night! Zombies march in from the edges of the map. Towers fire on their own; fire "
                            "your arrows with the right stick (or the mouse).");
-  Ref<GameObject> nightRef(&night);
-  HintButton(ctx, night, "tutorial.night", [nightRef] {
-    if (GameObject* n = nightRef.Get()) n->SetActive(false);
-  });
+  HintButton(ctx, night, "tutorial.night", HideAction(night));
   night.AddComponent<DestroyOnTime>(kNightHintSeconds);
   tutorial.moveTutorial = &move;
   tutorial.castleTutorial = &castle;
@@ -283,15 +270,10 @@ void BuildPauseMenu(StageContext& ctx, GameManager& game, GameObject& windows) {
   GameObject& menu = ui::Cover(scene, windows, "PauseMenu", ui::kDim, true);
   GameObject& panel = ui::Panel(scene, menu, "PausePanel", Centred({0.5f, 0.5f}, {}, {440.0f, 320.0f}), ui::kWood, 24.0f);
   ui::Caption(scene, panel, "Paused", Centred({0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, 60.0f}), Style(48.0f, ui::kGold, true));
-  Ref<GameManager> self(&game);
   ui::TextButton(scene, panel, "pause.resume", "Resume", Centred({0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 64.0f}),
-                 ui::kGreenButton, [self] {
-                   if (GameManager* g = self.Get()) g->Resume();
-                 });
+                 ui::kGreenButton, Bind(game, &GameManager::Resume));
   ui::TextButton(scene, panel, "pause.menu", "Main menu", Centred({0.5f, 0.5f}, {0.0f, -84.0f}, {300.0f, 64.0f}),
-                 ui::kBlueButton, [self] {
-                   if (GameManager* g = self.Get()) g->BackToMenu();
-                 });
+                 ui::kBlueButton, Bind(game, &GameManager::BackToMenu));
   menu.SetActive(false);
   game.pauseMenu = &menu;
 }
@@ -319,23 +301,16 @@ void BuildGameOverWindow(StageContext& ctx, GameManager& game, GameObject& windo
   stats.txtEssenceCollected = StatRow(scene, panel, "gameover.essence", "icon.essence", "Essence collected", -282.0f);
   stats.txtTokensCollected = StatRow(scene, panel, "gameover.tokens", "icon.token", "Tokens collected", -324.0f);
 
-  Ref<GameManager> self(&game);
   Button& offer = ui::TextButton(scene, panel, "gameover.again", "Watch an ad to rise again",
-                                 Centred({0.5f, 0.0f}, {0.0f, 138.0f}, {440.0f, 64.0f}), ui::kGreenButton, [self] {
-                                   if (GameManager* g = self.Get()) g->StartAd();
-                                 });
+                                 Centred({0.5f, 0.0f}, {0.0f, 138.0f}, {440.0f, 64.0f}), ui::kGreenButton,
+                                 Bind(game, &GameManager::StartAd));
   ui::TextButton(scene, panel, "gameover.menu", "Main menu", Centred({0.5f, 0.0f}, {0.0f, 56.0f}, {300.0f, 60.0f}),
-                 ui::kBlueButton, [self] {
-                   if (GameManager* g = self.Get()) g->BackToMenu();
-                 });
+                 ui::kBlueButton, Bind(game, &GameManager::BackToMenu));
   window.SetActive(false);
   game.gameOverWindow = &window;
   game.ad = &offer.gameObject();
   game.go = &stats;
-  Ref<GameOver> panelRef(&stats);
-  game.gameOver.Add([panelRef] {
-    if (GameOver* g = panelRef.Get()) g->OnGameOver();
-  });
+  game.gameOver.Add(Bind(stats, &GameOver::OnGameOver));
 }
 
 void BuildFade(StageContext& ctx, GameManager& game) {

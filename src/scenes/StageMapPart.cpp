@@ -183,9 +183,7 @@ BuildingButton& BuildButton(StageContext& ctx, GameObject& bar, const BuildingKi
   // hidden until the castle stands, and a continued run re-places its buildings before that.
   tmpl.GetComponent<Building>()->buildingButton = &button;
   const Ref<BuildingButton> self(&button);
-  events.AddEntry(EventsButton::Trigger::Enter, [self] {
-    if (BuildingButton* b = self.Get()) b->HoverOver();
-  });
+  events.AddEntry(EventsButton::Trigger::Enter, Bind(button, &BuildingButton::HoverOver));
   events.AddEntry(EventsButton::Trigger::Exit, [self] {
     if (BuildingButton* b = self.Get()) SetObjectShown(b->overPanel, false);
   });

@@ -4,6 +4,7 @@
 #include "ads/AdCard.h"
 #include "ads/Ads.h"
 #include "ads/SimulatedAdService.h"
+#include "core/HandleParts.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -27,10 +28,7 @@ constexpr Color kScreenBlue{0.09f, 0.12f, 0.22f, 1.0f};
 
 // A closing control that hides the window it belongs to.
 Button& CloseControl(Scene& scene, GameObject& panel, const char* name, GameObject& window, const UiPlace& place) {
-  Ref<GameObject> windowRef(&window);
-  return ui::TextButton(scene, panel, name, "Close", place, ui::kRedButton, [windowRef] {
-    if (GameObject* w = windowRef.Get()) w->SetActive(false);
-  });
+  return ui::TextButton(scene, panel, name, "Close", place, ui::kRedButton, HideAction(window));
 }
 
 // One of the two offers: its currency, the amount it pays and the control that plays it.
@@ -48,11 +46,8 @@ void BuildOffer(Scene& scene, GameObject& panel, Ads& ads, const OfferSlot& slot
   ui::Sprite(scene, card, std::string(slot.button) + ".icon", slot.icon, Centred({0.5f, 1.0f}, {0.0f, -44.0f}, {64.0f, 64.0f}));
   ads.*amountText = &ui::Label(scene, card, slot.amount, Centred({0.5f, 0.5f}, {0.0f, -6.0f}, {220.0f, 44.0f}),
                                ui::Style(36.0f, ui::kGold, true));
-  Ref<Ads> self(&ads);
   ads.*buttonField = &ui::TextButton(scene, card, slot.button, "Watch", Centred({0.5f, 0.0f}, {0.0f, 40.0f}, {200.0f, 54.0f}),
-                                     ui::kGreenButton, [self, watch] {
-                                       if (Ads* a = self.Get()) (a->*watch)();
-                                     });
+                                     ui::kGreenButton, Bind(ads, watch));
 }
 
 GameObject& BuildAdOfferWindow(Scene& scene, GameObject& canvas, Ads& ads) {
