@@ -24,7 +24,7 @@ std::vector<StoredEntry> Entries(StageFixture& f) { return f.store().All(); }
 
 // Places a castle and a mill on the Plains, ready to be saved.
 void OpenPlains(StageFixture& f) {
-  const auto spots = StageFixture::SpotsOf(1);
+  const auto spots = f.spots();
   f.BuildNear(BuildingType::CASTLE, spots.castle);
   f.BuildNear(BuildingType::LUMBER, spots.mill);
   ASSERT_EQ(f.game().allPlacedBuildings.size(), 2u);
@@ -33,6 +33,7 @@ void OpenPlains(StageFixture& f) {
 // Stage 1's run in the store, saved by the game from a session that built it.
 struct SavedPlains {
   std::vector<StoredEntry> store;
+  Vec2 castle;  // where the castle stands: the corner of its centre cell
   int32_t woodPrice = 0;
   int32_t towerWoodPrice = 0;
 };
@@ -55,7 +56,8 @@ SavedPlains SaveAPlainsRun() {
   f.game().player->transform().SetPosition({2.5f, -1.25f});
   SaveManager::_instance->Save();
   f.Frames(1);
-  return {Entries(f), f.button(BuildingType::LUMBER).woodPrice, f.button(BuildingType::BALLISTA_TOWER).woodPrice};
+  return {Entries(f), f.placed(0)->transform().position(), f.button(BuildingType::LUMBER).woodPrice,
+          f.button(BuildingType::BALLISTA_TOWER).woodPrice};
 }
 
 TEST(StageSave, ContinuedRunComesBackAsSaved) {
@@ -69,7 +71,7 @@ TEST(StageSave, ContinuedRunComesBackAsSaved) {
   };
   const Expected expected[] = {{BuildingType::CASTLE, 1, 500.0f}, {BuildingType::LUMBER, 1, 50.0f},
                                {BuildingType::BALLISTA_TOWER, 2, 125.0f}};
-  const Vec2 positions[] = {{-1.0f, 0.0f}, {4.0f, 0.0f}, {0.0f, 3.0f}};
+  const Vec2 positions[] = {saved.castle, {4.0f, 0.0f}, {0.0f, 3.0f}};
   for (size_t i = 0; i < 3; ++i) {
     Building* b = f.placed(i);
     EXPECT_EQ(b->type, expected[i].type) << i;
@@ -144,7 +146,7 @@ TEST(StageSave, StageTwoWritesOnlyItsOwnKeys) {
   StageFixture f(2);
   f.Store("BUILDING0", std::string("CASTLE|1|500|-1|0|"));
   f.Store("WOODS", 999);
-  const auto spots = StageFixture::SpotsOf(2);
+  const auto spots = f.spots();
   f.BuildNear(BuildingType::CASTLE, spots.castle);
   const std::vector<StoredEntry> before = Entries(f);
   SaveManager2::_instance->Save();
@@ -157,7 +159,9 @@ TEST(StageSave, StageTwoWritesOnlyItsOwnKeys) {
                            }) != before.end();
     EXPECT_TRUE(stageTwo || shared || untouched) << e.key;
   }
-  EXPECT_EQ(f.store().GetString("BUILDING_20", ""), "CASTLE|1|500|-1|0|");
+  const Vec2 castle = f.placed(0)->transform().position();
+  EXPECT_EQ(f.store().GetString("BUILDING_20", ""), "CASTLE|1|500|" + std::to_string(static_cast<int>(castle.x)) + "|" +
+                                                        std::to_string(static_cast<int>(castle.y)) + "|");
   EXPECT_EQ(f.store().GetInt("WOODS", 0), 999);
   EXPECT_EQ(f.store().GetString("BUILDING0", ""), "CASTLE|1|500|-1|0|");
   EXPECT_TRUE(f.store().HasKey("HAS_SAVE_2"));

@@ -76,7 +76,7 @@ TEST(Upgrades, NewRunsStartAtTheLevelsOfTheTemplates) {
 class UpgradeWindow : public ::testing::Test {
  protected:
   UpgradeWindow() : f(1) {
-    f.BuildNear(BuildingType::CASTLE, StageFixture::SpotsOf(1).castle);
+    f.BuildNear(BuildingType::CASTLE, f.spots().castle);
     f.ledger().AddWood(1000);
     f.ledger().AddCrystal(1000);
     f.BuildNear(BuildingType::GREAT_HALL, kHall);

@@ -19,7 +19,7 @@ namespace {
 class Placed : public ::testing::Test {
  protected:
   Placed() : f(1) {
-    const auto spots = StageFixture::SpotsOf(1);
+    const auto spots = f.spots();
     f.Build(BuildingType::CASTLE, spots.castle);
     f.Frames(1);
     f.Build(BuildingType::LUMBER, spots.mill);
@@ -36,7 +36,7 @@ class Placed : public ::testing::Test {
 };
 
 TEST_F(Placed, TapOnATileOpensThePanelWithTheUpgradePriceAndUpgradeRepairsAtTheNextLevel) {
-  f.Tap(StageFixture::SpotsOf(1).mill + Vec2{0.5f, 0.5f});
+  f.Tap(f.spots().mill + Vec2{0.5f, 0.5f});
   const StatPanel& panel = *mill().statPanel;
   ASSERT_TRUE(panel.gameObject().activeInHierarchy());
   EXPECT_EQ(panel.woodUpgradePriceText->text, "20");
@@ -58,7 +58,7 @@ TEST_F(Placed, TapOnATileOpensThePanelWithTheUpgradePriceAndUpgradeRepairsAtTheN
 
 TEST_F(Placed, BallistaFromTwoToThreePaysTheLevelTwoPrice) {
   f.ledger().woods = f.ledger().crystals = 1000;
-  f.Build(BuildingType::BALLISTA_TOWER, StageFixture::SpotsOf(1).bare);
+  f.Build(BuildingType::BALLISTA_TOWER, f.spots().bare);
   Building& tower = *f.placed(2);
   tower.level = 2;
   tower.SetStats();
@@ -102,12 +102,12 @@ TEST_F(Placed, HitToExactlyZeroDestroysAndDemolitionLowersThePriceWithoutRefund)
   for (const Ref<Tile>& t : tiles) EXPECT_EQ(t->spec, TileSpecific::NONE);
   f.Frames(1);
   // The freed cells take a new mill at once.
-  f.Build(BuildingType::LUMBER, StageFixture::SpotsOf(1).mill);
+  f.Build(BuildingType::LUMBER, f.spots().mill);
   EXPECT_EQ(f.game().allPlacedBuildings.size(), 2u);
 }
 
 TEST_F(Placed, DemolishAsksForConfirmation) {
-  f.Tap(StageFixture::SpotsOf(1).mill + Vec2{-0.5f, 0.5f});
+  f.Tap(f.spots().mill + Vec2{-0.5f, 0.5f});
   ASSERT_TRUE(f.Click("panel.demolish"));
   ASSERT_TRUE(f.Click("panel.cancel"));
   EXPECT_EQ(f.game().allPlacedBuildings.size(), 2u);

@@ -34,7 +34,7 @@ class StagePlacement : public ::testing::TestWithParam<int> {};
 
 TEST_P(StagePlacement, CastleMillAndMineStandOnTheirTilesAndRaiseTheirPrices) {
   StageFixture f(GetParam());
-  const auto spots = StageFixture::SpotsOf(GetParam());
+  const auto spots = f.spots();
   f.Build(BuildingType::CASTLE, spots.castle);
   ASSERT_TRUE(f.game().isCastlePlaced);
   f.Frames(1);
@@ -70,7 +70,7 @@ TEST_P(StagePlacement, CastleMillAndMineStandOnTheirTilesAndRaiseTheirPrices) {
 
 TEST_P(StagePlacement, MillAwayFromTreesIsRefusedSilently) {
   StageFixture f(GetParam());
-  const auto spots = StageFixture::SpotsOf(GetParam());
+  const auto spots = f.spots();
   f.Build(BuildingType::CASTLE, spots.castle);
   Messages();
   f.Build(BuildingType::LUMBER, spots.bare);
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(AllStages, StagePlacement, ::testing::Values(1, 2, 3, 4
 
 TEST(BuildBar, RefusesShortFundsWoodFirstAndNightAfterFunds) {
   StageFixture f(1);
-  f.Build(BuildingType::CASTLE, StageFixture::SpotsOf(1).castle);
+  f.Build(BuildingType::CASTLE, f.spots().castle);
   f.Frames(1);
   Messages();
   struct Case {
@@ -110,11 +110,11 @@ TEST(BuildBar, RefusesShortFundsWoodFirstAndNightAfterFunds) {
 
 TEST(BuildMode, SecondCastleIsRemovedWithItsMessage) {
   StageFixture f(1);
-  f.Build(BuildingType::CASTLE, StageFixture::SpotsOf(1).castle);
+  f.Build(BuildingType::CASTLE, f.spots().castle);
   Messages();
   // The castle button is hidden once the castle stands; build mode itself still refuses.
   BuildingManager::Instance->Build(*f.button(BuildingType::CASTLE).buildingTemplate);
-  f.Tap(StageFixture::SpotsOf(1).bare);
+  f.Tap(f.spots().bare);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Castle is already built"});
   EXPECT_EQ(f.game().allPlacedBuildings.size(), 1u);
   EXPECT_FALSE(BuildingManager::Instance->BuildMode());
@@ -123,7 +123,7 @@ TEST(BuildMode, SecondCastleIsRemovedWithItsMessage) {
 TEST(BuildMode, DragOutOfTheButtonFollowsThePointerAndPlacesOnRelease) {
   StageFixture f(1);
   UiControl* button = UiControl::Find(f.scene(), "build.CASTLE");
-  const Vec2 target = StageFixture::SpotsOf(1).castle;
+  const Vec2 target = f.spots().castle;
   Input::PointerMove(0, button->ScreenCentre());
   Input::PointerDown(0, button->ScreenCentre());
   f.Frames(1);
@@ -135,7 +135,7 @@ TEST(BuildMode, DragOutOfTheButtonFollowsThePointerAndPlacesOnRelease) {
   f.Frames(1);
   Building* moving = BuildingManager::Instance->currentBuilding.Get();
   ASSERT_NE(moving, nullptr);
-  EXPECT_EQ(moving->transform().position(), (Vec2{-1.0f, 0.0f}));
+  EXPECT_EQ(moving->transform().position(), (target - Vec2{0.5f, 0.5f}));  // the centre cell's corner
   EXPECT_EQ(moving->tilesOccupied.size(), 9u);
   EXPECT_EQ(Tile::selectedTiles.size(), 9u);
   Input::PointerUp(0, f.ScreenOf(target));
@@ -148,12 +148,12 @@ TEST(BuildMode, WithAMouseTheBuildingFollowsTheHoverWithItsTilesBeforeAnyPress) 
   StageFixture f(1);
   f.Click("build.CASTLE");
   ASSERT_TRUE(Input::mousePresent());
-  const Vec2 castle = StageFixture::SpotsOf(1).castle;
+  const Vec2 castle = f.spots().castle;
   Input::PointerMove(0, f.ScreenOf(castle));
   f.Frames(1);
   Building* moving = BuildingManager::Instance->currentBuilding.Get();
   ASSERT_NE(moving, nullptr);
-  EXPECT_EQ(moving->transform().position(), (Vec2{-1.0f, 0.0f}));
+  EXPECT_EQ(moving->transform().position(), (castle - Vec2{0.5f, 0.5f}));
   EXPECT_EQ(Tile::selectedTiles.size(), 9u);
   EXPECT_TRUE(moving->IsAvailableToBuild());
   Input::PointerMove(0, f.ScreenOf({7.5f, 4.5f}));  // water
@@ -184,7 +184,7 @@ TEST(BuildMode, PressOnABlockedSpotCancelsAndEnteringAButtonCancels) {
 
 TEST(BuildMode, MillHighlightsTreeTilesAndTheirNeighboursAndHidesThemAgain) {
   StageFixture f(1);
-  f.Build(BuildingType::CASTLE, StageFixture::SpotsOf(1).castle);
+  f.Build(BuildingType::CASTLE, f.spots().castle);
   f.Frames(1);
   f.Click("build.LUMBER");
   const GameManager& game = f.game();

@@ -15,7 +15,7 @@ namespace {
 class Producer : public ::testing::Test {
  protected:
   Producer() : f(1) {
-    const auto spots = StageFixture::SpotsOf(1);
+    const auto spots = f.spots();
     f.Build(BuildingType::CASTLE, spots.castle);
     f.Frames(1);
     f.Build(BuildingType::LUMBER, spots.mill);

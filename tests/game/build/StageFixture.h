@@ -1,10 +1,12 @@
 #pragma once
 // A whole stage scene, built as the game builds it, for the flows that need the real map and
 // templates: the store says the tutorial is done, so the clock runs and every button is usable.
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "MapSpots.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingButton.h"
 #include "buildings/BuildingManager.h"
@@ -39,6 +41,7 @@ class StageFixture {
     engine_.RegisterScene(stage, [stage](Scene& s) { BuildStageScene(s, stage, NK_TEST_ASSETS); });
     engine_.LoadScene(stage);
     Frames(2);
+    spots_.emplace(scene());
   }
 
   void Frames(int n) {
@@ -89,21 +92,8 @@ class StageFixture {
   GameManager& game() { return *GameManager::_instance; }
   CurrencyManager& ledger() { return *CurrencyManager::_instance; }
   BuildingButton& button(BuildingType type) { return *BuildingButton::OfType(type); }
-  // Spots on each stage's map (index stage − 1), none under the HUD as the stage opens: open
-  // ground for the castle, free cells next to trees and to gems (the corner a 2×2 footprint
-  // centres on), and open ground away from both.
-  struct Spots {
-    Vec2 castle, mill, mine, bare;
-  };
-  static Spots SpotsOf(int stage) {
-    static constexpr Spots kSpots[] = {
-        {{-0.5f, 0.5f}, {4.0f, 0.0f}, {1.0f, -7.0f}, {0.0f, 3.0f}},
-        {{-0.5f, 0.5f}, {-5.0f, 5.0f}, {8.0f, -1.0f}, {3.0f, 0.0f}},
-        {{-0.5f, 1.5f}, {6.0f, 1.0f}, {6.0f, 6.0f}, {0.0f, -3.0f}},
-        {{-0.5f, 0.5f}, {1.0f, 6.0f}, {-7.0f, -4.0f}, {3.0f, 0.0f}},
-    };
-    return kSpots[stage - 1];
-  }
+  // Where the flows build on this stage, read off its map as the stage opens.
+  const MapSpots& spots() const { return *spots_; }
   Building* placed(size_t i) {
     return i < game().allPlacedBuildings.size() ? game().allPlacedBuildings[i].Get() : nullptr;
   }
@@ -111,6 +101,7 @@ class StageFixture {
  private:
   MemoryStore store_;
   Engine engine_;
+  std::optional<MapSpots> spots_;
 };
 
 }  // namespace nk::testing
