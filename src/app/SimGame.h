@@ -12,6 +12,7 @@ void AddDefenceCommands(SimRunner& runner, SimReports& reports);  // soldiers, p
 void AddHeroCommands(SimRunner& runner, SimReports& reports);     // stick, hurt hero, hero
 void AddMenuCommands(SimReports& reports);                         // the menu's state fields
 void AddUpgradeCommands(SimRunner& runner, SimReports& reports);  // upgrades
+void AddCloudCommands(SimRunner& runner, SimReports& reports);    // cloud signin, cloud set, the cloud's state
 inline void AddGameCommands(SimRunner& runner, SimReports& reports) {
   AddInputCommands(runner);
   AddCoreCommands(runner, reports);
@@ -21,5 +22,6 @@ inline void AddGameCommands(SimRunner& runner, SimReports& reports) {
   AddHeroCommands(runner, reports);
   AddMenuCommands(reports);
   AddUpgradeCommands(runner, reports);
+  AddCloudCommands(runner, reports);
 }
 }  // namespace nk

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/CloudTextCopy.h"
 #include "core/GameManager.h"
 #include "platform/Prefs.h"
 #include "platform/Text.h"
@@ -88,6 +89,7 @@ void CurrencyManager::SetTokens(int32_t n) {
   // Tokens outlive the run: they must reach the disk now, not with the next frame's commit.
   Prefs::SetInt(kTokensKey, tokens);
   Prefs::Save();
+  if (CloudTextCopy::current != nullptr) CloudTextCopy::current->SaveToCloud("Tokens " + std::to_string(tokens));
 }
 
 void CurrencyManager::Add(CurrencyType type, int32_t n) {

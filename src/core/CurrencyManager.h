@@ -37,9 +37,10 @@ class CurrencyManager : public Behaviour<CurrencyManager> {
   void AddWood(int32_t n);
   void AddCrystal(int32_t n);
   void AddEssence(int32_t n);
-  // Also stores the count and flushes the store at once: call on rare events only.
+  // Also stores the count, flushes the store at once and hands "Tokens N" to the cloud copy:
+  // call on rare events only.
   void AddTokens(int32_t n);
-  // The token count becomes `n`, stored as AddTokens stores it; the statistics do not change.
+  // The token count becomes `n`, stored and copied as AddTokens does; the statistics do not change.
   void SetTokens(int32_t n);
   // One amount by kind, for producers.
   void Add(CurrencyType type, int32_t n);

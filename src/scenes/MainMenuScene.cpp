@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/UiControl.h"
+#include "scenes/AppServices.h"
 #include "scenes/Assets.h"
 #include "scenes/MenuContext.h"
 #include "scenes/MenuSettings.h"
@@ -98,6 +99,7 @@ GameObject& Modal(MenuContext& ctx, const char* name, Vec2 size, GameObject*& pa
 
 void BuildMainMenu(Scene& scene) {
   SoundManager::Build(scene);
+  BuildAppServices(scene);
   // First, so the stored language is in place before any text of the menu is written.
   if (LocalizationPrefs::instance == nullptr) scene.CreateObject("LocalizationPrefs").AddComponent<LocalizationPrefs>();
   scene.CreateObject("Main Camera").AddComponent<Camera>();

@@ -12,6 +12,7 @@
 #include "frontend/GameOver.h"
 #include "frontend/LocalizedText.h"
 #include "frontend/ScreenFade.h"
+#include "persistence/CorvelSaveManager.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveManager2.h"
 #include "persistence/SaveManager3.h"
@@ -20,12 +21,14 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/Localization.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/UiControl.h"
 #include "progression/Tutorial.h"
 #include "progression/Upgrades.h"
+#include "scenes/AppServices.h"
 #include "scenes/StageContext.h"
 #include "scenes/UiKit.h"
 #include "world/DayNightManager.h"
@@ -265,17 +268,33 @@ void BuildTutorial(StageContext& ctx, Tutorial& tutorial, DayNightManager& clock
   if (Button* speed = clock.speedButton.Get()) tutorial.speedButton = &speed->gameObject();
 }
 
+// The pause menu's profile control: writes the snapshot and says how it went under the control
+// (the toast lies under the pause menu).
+void SaveProfile(const Ref<Text>& status) {
+  CorvelSaveManager* snapshot = CorvelSaveManager::Instance();
+  const bool written = snapshot != nullptr && snapshot->Save(false);
+  Text* text = status.Get();
+  if (text == nullptr) return;
+  text->text = Localization::Translate(written ? "Profile saved" : "The profile could not be saved");
+  text->color = written ? Color{0.55f, 0.95f, 0.5f, 1.0f} : Color{1.0f, 0.45f, 0.4f, 1.0f};
+}
+
 void BuildPauseMenu(StageContext& ctx, GameManager& game, GameObject& windows) {
   Scene& scene = ctx.scene;
   GameObject& menu = ui::Cover(scene, windows, "PauseMenu", ui::kDim, true);
-  GameObject& panel = ui::Panel(scene, menu, "PausePanel", Centred({0.5f, 0.5f}, {}, {440.0f, 320.0f}), ui::kWood, 24.0f);
+  GameObject& panel = ui::Panel(scene, menu, "PausePanel", Centred({0.5f, 0.5f}, {}, {440.0f, 450.0f}), ui::kWood, 24.0f);
   ui::Caption(scene, panel, "Paused", Centred({0.5f, 1.0f}, {0.0f, -50.0f}, {400.0f, 60.0f}), Style(48.0f, ui::kGold, true));
-  ui::TextButton(scene, panel, "pause.resume", "Resume", Centred({0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 64.0f}),
+  ui::TextButton(scene, panel, "pause.resume", "Resume", Centred({0.5f, 0.5f}, {0.0f, 70.0f}, {300.0f, 64.0f}),
                  ui::kGreenButton, Bind(game, &GameManager::Resume));
-  ui::TextButton(scene, panel, "pause.menu", "Main menu", Centred({0.5f, 0.5f}, {0.0f, -84.0f}, {300.0f, 64.0f}),
+  const Ref<Text> status = &ui::Label(scene, panel, "pause.snapshotStatus", Centred({0.5f, 0.5f}, {0.0f, -60.0f}, {380.0f, 28.0f}),
+                                     Style(20.0f, ui::kParchment));
+  ui::TextButton(scene, panel, "pause.snapshot", "Save profile", Centred({0.5f, 0.5f}, {0.0f, -14.0f}, {300.0f, 60.0f}),
+                 {0.45f, 0.33f, 0.2f, 1.0f}, [status] { SaveProfile(status); });
+  ui::TextButton(scene, panel, "pause.menu", "Main menu", Centred({0.5f, 0.5f}, {0.0f, -140.0f}, {300.0f, 64.0f}),
                  ui::kBlueButton, Bind(game, &GameManager::BackToMenu));
   menu.SetActive(false);
   game.pauseMenu = &menu;
+  scene.CreateObject("ProfileSnapshot").AddComponent<CorvelSaveManager>();
 }
 
 // One line of the game-over statistics: icon, label and the counted number.
@@ -325,6 +344,7 @@ void BuildFade(StageContext& ctx, GameManager& game) {
 
 void BuildStageCore(StageContext& ctx) {
   SoundManager::Build(ctx.scene);
+  BuildAppServices(ctx.scene);
   CreateCameraAndCanvases(ctx);
   const Managers m = CreateManagers(ctx);
   BuildFog(ctx, *m.clock);

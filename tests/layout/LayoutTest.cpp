@@ -66,6 +66,7 @@ const ScreenCase kScreens[] = {
     {"token exchange", "give tokens 400\nclick tokens.open\nwait 0.2", {"tokens."}},
     {"token exchange, second page", "click tokens.next\nwait 0.2", {"tokens."}},
     {"pause menu", "click tokens.close\nkey escape\nframes 2", {"pause."}},
+    {"pause menu, profile saved", "click pause.snapshot\nframes 2", {"pause."}},
     {"dusk warning", "key escape\nframes 2\nset time 165\nwait 1", kStage},
     {"night", "until night\nwait 4", kStage},
     {"game over", "hurt building 0 1000000\nwait 4", {"gameover."}},
