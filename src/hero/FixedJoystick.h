@@ -9,6 +9,7 @@ namespace nk {
 class FixedJoystick : public Joystick {
  public:
   std::unique_ptr<Component> Clone() const override { return std::make_unique<FixedJoystick>(*this); }
+  void CloneOver(Component& spare) const override { Recast<FixedJoystick>(spare, *this); }
 };
 
 }  // namespace nk

@@ -26,6 +26,7 @@ class ShooterJoystick : public Joystick {
   Ref<Image> handleImage;
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<ShooterJoystick>(*this); }
+  void CloneOver(Component& spare) const override { Recast<ShooterJoystick>(spare, *this); }
 
   bool HasInput() const override;
   void ToggleJoystick();

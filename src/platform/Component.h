@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -85,6 +86,20 @@ class Component {
   virtual void OnLeftView() {}
 
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // Makes `spare`, a removed copy of this component of the same class, a fresh copy of it in the
+  // same memory (the scene recycles the copies of one-object templates).
+  virtual void CloneOver(Component& spare) const = 0;
+
+ protected:
+  // CloneOver for class T: the spare's old state ends and a copy of `source` takes its place.
+  template <class T>
+  static void Recast(Component& spare, const T& source) {
+    T* old = static_cast<T*>(&spare);
+    old->~T();
+    new (old) T(source);
+  }
+
+ public:
 
  private:
   friend class ContactTracker;
@@ -113,6 +128,7 @@ class Behaviour : public Component {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
   }
+  void CloneOver(Component& spare) const override { Recast<Self>(spare, static_cast<const Self&>(*this)); }
 };
 
 }  // namespace nk

@@ -50,10 +50,40 @@ GameObject* GameObject::root() {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
-  component->object_ = this;
-  component->index_ = static_cast<int>(components_.size());
   components_.push_back(std::move(component));
-  if (!isTemplate_) scene_->OnAttached(*components_.back());
+  Adopt(*components_.back(), static_cast<int>(components_.size()) - 1);
+}
+
+void GameObject::Adopt(Component& component, int index) {
+  component.object_ = this;
+  component.index_ = index;
+  if (!isTemplate_) scene_->OnAttached(component);
+}
+
+void GameObject::Retire() {
+  HandleTable::Release(id_);
+  id_ = {};
+  transform_.parent_ = nullptr;
+}
+
+void GameObject::Renew() {
+  id_ = HandleTable::Acquire(this);
+  sequence_ = ++g_lastSequence;
+  destroyed_ = false;
+  survives_ = false;
+  steppingLists_ = 0;
+  copiedFrom_ = {};
+}
+
+void GameObject::CopySettingsFrom(const GameObject& source) {
+  name_ = source.name_;
+  tag_ = source.tag_;
+  layer_ = source.layer_;
+  activeSelf_ = source.activeSelf_;
+  activeInHierarchy_ = false;  // settled once the whole copy exists
+  transform_.localPosition_ = source.transform_.localPosition_;
+  transform_.localRotation_ = source.transform_.localRotation_;
+  transform_.localScale_ = source.transform_.localScale_;
 }
 
 namespace detail {

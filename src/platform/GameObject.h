@@ -90,6 +90,13 @@ class GameObject {
   friend class StepList;
   friend class Transform;
   void Attach(std::unique_ptr<Component> component);
+  // Gives a component in place at `index` its object and tells the scene.
+  void Adopt(Component& component, int index);
+  // A spare leaves the handle table (every handle to it reads none) and comes back as a new object.
+  void Retire();
+  void Renew();
+  // The name, tag, layer, shown flag and local placement of `source`.
+  void CopySettingsFrom(const GameObject& source);
   void OnParentChanged();
   void RefreshActive(bool parentActive);
 
@@ -107,6 +114,10 @@ class GameObject {
   bool destroyed_ = false;
   bool survives_ = false;
   uint8_t steppingLists_ = 0;  // the scene's step lists it is on (Component step bits)
+  // A copy of a one-object template: once removed, it waits among the template's spares for the
+  // template's next copy.
+  ObjectId copiedFrom_{};
+  std::vector<std::unique_ptr<GameObject>> spares_;  // templates only
 };
 
 template <class T>

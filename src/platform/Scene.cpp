@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/Engine.h"
@@ -16,17 +17,14 @@ namespace nk {
 namespace {
 
 // While a template is copied, handles into the template tree are redirected to the copy.
-struct CopyMap {
-  std::vector<std::pair<ObjectId, ObjectId>> ids;
-};
-thread_local CopyMap* g_copyMap = nullptr;
+thread_local std::vector<std::pair<ObjectId, ObjectId>>* g_copyMap = nullptr;
 
 }  // namespace
 
 namespace detail {
 ObjectId RemapForCopy(ObjectId id) {
   if (g_copyMap == nullptr) return id;
-  for (const auto& [from, to] : g_copyMap->ids) {
+  for (const auto& [from, to] : *g_copyMap) {
     if (from == id) return to;
   }
   return id;
@@ -66,30 +64,23 @@ GameObject& Scene::CreateTemplate(std::string name) {
 }
 
 GameObject* Scene::CloneTree(const GameObject& source, GameObject* parent) {
-  auto owned = std::make_unique<GameObject>(*this, source.name_, false);
+  auto owned = std::make_unique<GameObject>(*this, std::string(), false);
   GameObject* copy = owned.get();
   objects_.push_back(std::move(owned));
-  copy->tag_ = source.tag_;
-  copy->layer_ = source.layer_;
-  copy->activeSelf_ = source.activeSelf_;
-  copy->activeInHierarchy_ = false;  // settled once the whole tree exists
-  const Transform& t = source.transform();
-  copy->transform_.localPosition_ = t.localPosition_;
-  copy->transform_.localRotation_ = t.localRotation_;
-  copy->transform_.localScale_ = t.localScale_;
+  copy->CopySettingsFrom(source);
   if (parent != nullptr) {
     copy->transform_.parent_ = parent;
     parent->transform_.children_.push_back(copy);
   }
-  g_copyMap->ids.emplace_back(source.id(), copy->id());
-  for (GameObject* child : t.children()) CloneTree(*child, copy);
+  g_copyMap->emplace_back(source.id(), copy->id());
+  for (GameObject* child : source.transform().children()) CloneTree(*child, copy);
   return copy;
 }
 
 GameObject* Scene::FinishCopy(GameObject* root) {
   // Components are copied once every object of the tree exists, so that handles between any two
   // parts of the template can be remapped.
-  for (const auto& [from, to] : g_copyMap->ids) {
+  for (const auto& [from, to] : *g_copyMap) {
     const GameObject* source = HandleTable::Resolve(from);
     GameObject* copy = HandleTable::Resolve(to);
     copy->components_.reserve(source->components_.size());
@@ -99,14 +90,47 @@ GameObject* Scene::FinishCopy(GameObject* root) {
 }
 
 GameObject* Scene::Instantiate(const GameObject& tmpl) {
-  CopyMap map;
-  CopyMap* outer = std::exchange(g_copyMap, &map);
+  // The kept list serves every copy; a copy begun inside another (never by the engine) has its own.
+  std::vector<std::pair<ObjectId, ObjectId>> nested;
+  auto* ids = g_copyMap == nullptr ? &copyIds_ : &nested;
+  ids->clear();
+  auto* outer = std::exchange(g_copyMap, ids);
   const bool wasCopying = std::exchange(copying_, true);
-  GameObject* root = FinishCopy(CloneTree(tmpl, nullptr));
+  GameObject* root = ReuseSpare(tmpl);
+  if (root == nullptr) root = FinishCopy(CloneTree(tmpl, nullptr));
+  if (tmpl.transform().children().empty()) root->copiedFrom_ = tmpl.id();
   g_copyMap = outer;
   copying_ = wasCopying;
   root->RefreshActive(true);  // runs the creation steps of every shown part, inside this call
   return root;
+}
+
+GameObject* Scene::ReuseSpare(const GameObject& tmpl) {
+  auto& spares = const_cast<GameObject&>(tmpl).spares_;
+  while (!spares.empty() && tmpl.transform().children().empty()) {
+    std::unique_ptr<GameObject> spare = std::move(spares.back());
+    spares.pop_back();
+    if (!SameComponents(*spare, tmpl)) continue;  // the template changed since: let the spare go
+    GameObject* copy = spare.get();
+    copy->Renew();
+    copy->CopySettingsFrom(tmpl);
+    objects_.push_back(std::move(spare));
+    g_copyMap->emplace_back(tmpl.id(), copy->id());
+    for (size_t i = 0; i < tmpl.components_.size(); ++i) {
+      tmpl.components_[i]->CloneOver(*copy->components_[i]);
+      copy->Adopt(*copy->components_[i], static_cast<int>(i));
+    }
+    return copy;
+  }
+  return nullptr;
+}
+
+bool Scene::SameComponents(const GameObject& a, const GameObject& b) {
+  if (a.components_.size() != b.components_.size()) return false;
+  for (size_t i = 0; i < a.components_.size(); ++i) {
+    if (typeid(*a.components_[i]) != typeid(*b.components_[i])) return false;
+  }
+  return true;
 }
 
 GameObject* Scene::Instantiate(const GameObject& tmpl, Vec2 position, float rotation) {
@@ -287,8 +311,29 @@ void Scene::FlushDestroyed() {
     }
     frameSteppers_.DropDestroyed();
     physicsSteppers_.DropDestroyed();
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    RemoveDestroyed();
   }
+}
+
+void Scene::RemoveDestroyed() {
+  size_t kept = 0;
+  for (auto& o : objects_) {
+    if (!o->destroyed_) {
+      if (&objects_[kept] != &o) objects_[kept] = std::move(o);
+      ++kept;
+      continue;
+    }
+    // Copies of one-object templates wait for the next copy: shots and effects come and go all
+    // night, and a steady frame should not reach the heap for them.
+    GameObject* tmpl = HandleTable::Resolve(o->copiedFrom_);
+    if (tmpl != nullptr && tmpl->isTemplate_ && tmpl->scene_ == this && o->transform_.children_.empty()) {
+      o->Retire();
+      tmpl->spares_.push_back(std::move(o));
+    } else {
+      o.reset();
+    }
+  }
+  objects_.resize(kept);
 }
 
 void Scene::Unload(Scene& next) {

@@ -87,6 +87,10 @@ class Scene {
   void Remove(GameObject& object);
   GameObject* CloneTree(const GameObject& source, GameObject* parent);
   GameObject* FinishCopy(GameObject* root);
+  // A removed copy of `tmpl` made a fresh copy of it, or nullptr when it has none to offer.
+  GameObject* ReuseSpare(const GameObject& tmpl);
+  static bool SameComponents(const GameObject& a, const GameObject& b);
+  void RemoveDestroyed();
 
   Engine* engine_;
   int index_;
@@ -96,6 +100,7 @@ class Scene {
   std::vector<PendingStart> startBatch_;
   std::vector<GameObject*> doomed_;
   std::vector<Component*> pendingCreates_;
+  std::vector<std::pair<ObjectId, ObjectId>> copyIds_;  // template part → copy part, while copying
   StepList frameSteppers_{Component::kNoFrameStep};
   StepList physicsSteppers_{Component::kNoPhysicsStep};
   std::unique_ptr<PhysicsWorld> physics_;

@@ -48,6 +48,59 @@ TEST(TemplateTest, CopiesTakeTheTemplatesCurrentStateAndRemapItsOwnParts) {
   EXPECT_NEAR(copy->transform().child(0)->transform().position().y, 4.0f, 1e-5f);
 }
 
+// Counts its own steps; a self-reference shows the remapping of a recycled copy.
+class Spark : public Behaviour<Spark> {
+ public:
+  Ref<Spark> self;
+  int starts = 0;
+  int frames = 0;
+  void OnStart() override { ++starts; }
+  void OnFrame() override { ++frames; }
+};
+
+TEST(TemplateTest, ARemovedOneObjectCopyComesBackAsAFreshCopy) {
+  Ref<GameObject> tmpl;
+  EngineFixture f([&](Scene& s) {
+    tmpl = &s.CreateTemplate("spark");
+    tmpl->SetTag("FX");
+    Spark& spark = tmpl->AddComponent<Spark>();
+    spark.self = &spark;
+  });
+  GameObject* first = f.scene().Instantiate(*tmpl, {1.0f, 1.0f});
+  const void* firstMemory = first;
+  const Ref<GameObject> firstRef = first;
+  const Ref<Spark> firstSpark = first->GetComponent<Spark>();
+  first->SetTag("Used");
+  first->transform().SetLocalScale({3.0f, 3.0f});
+  f.Frames(2);
+  f.scene().Destroy(first);
+  Ref<GameObject> later = &f.scene().CreateObject("later");
+  f.Frames(1);
+  tmpl->GetComponent<Spark>()->frames = 7;  // the template's state at copy time counts
+
+  GameObject* second = f.scene().Instantiate(*tmpl, {2.0f, 2.0f});
+  EXPECT_EQ(static_cast<const void*>(second), firstMemory) << "recycled, not allocated";
+  EXPECT_FALSE(firstRef) << "a handle to the removed copy reads none";
+  EXPECT_FALSE(firstSpark);
+  Spark* spark = second->GetComponent<Spark>();
+  EXPECT_EQ(spark->self.Get(), spark) << "its own parts remapped to the new copy";
+  EXPECT_EQ(second->tag(), "FX");
+  EXPECT_EQ(second->transform().localScale(), (Vec2{1.0f, 1.0f}));
+  EXPECT_EQ(second->transform().position(), (Vec2{2.0f, 2.0f}));
+  EXPECT_EQ(f.scene().objects().back().get(), second) << "the newest object";
+  f.Frames(1);
+  EXPECT_EQ(spark->starts, 1);
+  EXPECT_EQ(spark->frames, 8);
+
+  // A template that gained a component since makes a copy of its own.
+  f.scene().Destroy(second);
+  f.Frames(1);
+  tmpl->AddComponent<Bar>();
+  GameObject* third = f.scene().Instantiate(*tmpl);
+  EXPECT_NE(third->GetComponent<Bar>(), nullptr);
+  EXPECT_EQ(third->GetComponent<Spark>()->starts, 0);
+}
+
 TEST(TemplateTest, InstantiateUnderAParentGoesLastAtLocalOrigin) {
   Ref<GameObject> spawn;
   Ref<GameObject> tmpl;
