@@ -1,7 +1,7 @@
 # Nightkeep: the two set-up commands are `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench asan fuzz deps build clean
+.PHONY: play test bench asan fuzz crash soak deps build clean
 
 deps:
 	bash scripts/deps.sh
@@ -29,6 +29,16 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	bash scripts/fuzz.sh
+
+# The crash harness at full length: 1000 kills of a saving run, four side by side.
+crash: build
+	NIGHTKEEP_CRASH_KILLS=1000 NIGHTKEEP_CRASH_JOBS=4 ./build/default/crash_tests
+
+# Every stage for SOAK_DAYS (default 100) days under the asan build, and its memory in the release build.
+soak: build
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS) --target nightkeep
+	bash scripts/soak.sh build/asan build/default
 
 clean:
 	rm -rf build
