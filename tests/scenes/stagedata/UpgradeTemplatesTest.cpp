@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 nlohmann::json Shipped() { return nlohmann::json::parse(std::ifstream(fs::path(NK_TEST_ASSETS) / "templates" / "upgrades.json")); }
 
 UpgradeTemplates::LoadResult LoadChanged(const nlohmann::json& doc) {
-  const fs::path path = fs::path(::testing::TempDir()) / "nightkeep-upgrades.json";
+  // ctest runs the cases side by side: each writes a file of its own.
+  const fs::path path = fs::path(::testing::TempDir()) /
+                        (std::string("nightkeep-upgrades-") +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
   std::ofstream(path) << doc.dump();
   UpgradeTemplates::LoadResult result = UpgradeTemplates::Load(path.string());
   fs::remove(path);
