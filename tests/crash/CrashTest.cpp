@@ -126,6 +126,7 @@ std::string CheckContinue(const std::string& dataDir, const Snapshot& saved) {
   const std::string out = dataDir + "/continue.out";
   int status = 0;
   waitpid(StartSim(script, dataDir, out), &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the next start ended with status " + std::to_string(status);
   std::ifstream in(out);
   for (std::string line; std::getline(in, line);) {
     const json object = json::parse(line, nullptr, false);
@@ -191,7 +192,12 @@ TEST(CrashHarness, EveryKillLeavesAWholeStoreWithTheLastSaveOrTheNextAndTheRunCo
           continue;
         }
         std::lock_guard<std::mutex> lock(report);
-        faults.push_back("kill " + std::to_string(kill) + " after " + std::to_string(after.count()) + " µs: " + fault);
+        // The folder is kept for a look: the store, both runs' output and the log.
+        const fs::path kept = fs::temp_directory_path() / ("nightkeep-crash-fault-" + std::to_string(kill));
+        fs::remove_all(kept);
+        fs::rename(root / ("job" + std::to_string(job)), kept);
+        faults.push_back("kill " + std::to_string(kill) + " after " + std::to_string(after.count()) + " µs: " + fault +
+                         " (kept in " + kept.string() + ")");
       }
     });
   }
