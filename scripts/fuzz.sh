@@ -27,7 +27,7 @@ run_one() {
   if "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$fresh" fuzz/corpus/"$name" ${seeds[$name]} > "$work/$name.log" 2>&1; then
     "$bin/fuzz_$name" -merge=1 fuzz/corpus/"$name" "$fresh" >> "$work/$name.log" 2>&1
-    echo "$name: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/$name.log" | grep -o '[0-9]*$') runs" \
+    echo "$name: $(grep -ao 'stat::number_of_executed_units: [0-9]*' "$work/$name.log" | grep -o '[0-9]*$') runs" \
          "in ${seconds}s, no finding"
   else
     echo "$name: FINDING, see $work/$name.log and $findings/"
