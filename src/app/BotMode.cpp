@@ -5,6 +5,7 @@
 
 #include "app/GameRuntime.h"
 #include "app/SimGame.h"
+#include "enemies/EnemySpawner.h"
 #include "frontend/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
@@ -78,7 +79,7 @@ void BotMode::ReachStageCard() {
   pilot_.Click("privacy.accept");
   // Balance runs need every stage, not only those this data folder has reached by play.
   const int stage = options_.stage;
-  if (!MenuManager::IsUnlocked(stage)) engine_->store().SetInt("lvl" + std::to_string(stage) + "unlock", 1);
+  if (!MenuManager::IsUnlocked(stage)) engine_->store().SetInt(EnemySpawner::UnlockKey(stage - 1), 1);
   pilot_.Frames(1);  // the menu reads the locks every frame
   if (stage >= 3) pilot_.Click("menu.next");
 }

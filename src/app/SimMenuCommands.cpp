@@ -8,6 +8,7 @@
 #include "frontend/MenuManager.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
+#include "world/DayNightManager.h"
 
 namespace nk {
 
@@ -25,7 +26,7 @@ void ReportMenu(nlohmann::json& s) {
   const GameObject* privacy = menu->privacyPanel.Get();
   const LoadingBar* bar = menu->loadingBar.Get();
   s["menu"] = {{"stageNumber", MenuManager::stageNumber},
-               {"maxDays", Prefs::GetInt("MAX_DAYS", 0)},
+               {"maxDays", Prefs::GetInt(DayNightManager::kMaxDaysKey, 0)},
                {"privacyShown", privacy != nullptr && privacy->activeInHierarchy()},
                {"continue", saved},
                {"unlocked", unlocked},

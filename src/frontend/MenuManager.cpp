@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "enemies/EnemySpawner.h"
 #include "frontend/ButtonPulse.h"
 #include "frontend/LocalizationPrefs.h"
 #include "frontend/LocalizedText.h"
@@ -18,12 +19,12 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/Transform.h"
+#include "world/DayNightManager.h"
 
 namespace nk {
 
 namespace {
 
-constexpr const char* kMaxDaysKey = "MAX_DAYS";
 constexpr const char* kFireTag = "FireFX";
 constexpr const char* kNewGameTag = "CanvasNewGame";
 // The lit face of the chosen switch and the plain face of the other.
@@ -111,7 +112,7 @@ bool MenuManager::IsUnlocked(int32_t stage) {
   if (stage == 1) return true;
   if (stage < 2 || stage > 4) return false;
   // Only exactly 1 opens a stage: any other stored number counts as locked.
-  return Prefs::GetInt("lvl" + std::to_string(stage) + "unlock", 0) == 1;
+  return Prefs::GetInt(EnemySpawner::UnlockKey(stage - 1), 0) == 1;
 }
 
 void MenuManager::RefreshLocks() {
@@ -156,7 +157,7 @@ void MenuManager::ShowOneTip() {
 void MenuManager::ShowBestDay() {
   Text* text = daysText.Get();
   if (text == nullptr) return;
-  const std::string days = std::to_string(Prefs::GetInt(kMaxDaysKey, 0));
+  const std::string days = std::to_string(Prefs::GetInt(DayNightManager::kMaxDaysKey, 0));
   // The label keeps its number through changes of language.
   if (LocalizedText* localized = text->GetComponent<LocalizedText>()) {
     localized->suffix = days;

@@ -4,7 +4,6 @@
 
 #include "core/SoundManager.h"
 #include "frontend/LocalizationPrefs.h"
-#include "frontend/LocalizedText.h"
 #include "frontend/MenuManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -54,12 +53,10 @@ void BuildTitle(MenuContext& ctx, GameObject& menu) {
 }
 
 void BuildCornerButtons(MenuContext& ctx, GameObject& menu) {
-  MenuManager& m = ctx.manager;
-  Ref<MenuManager> self(&m);
   ui::IconButton(ctx.scene, menu, "settings.open", "menu.gear", Centred({1.0f, 1.0f}, {-48.0f, -48.0f}, {64.0f, 64.0f}),
-                 [self] { if (MenuManager* mm = self.Get()) mm->openSettings(); });
+                 menu_ui::OnManager(ctx.manager, &MenuManager::openSettings));
   ui::IconButton(ctx.scene, menu, "menu.quit", "menu.door", Centred({0.0f, 1.0f}, {48.0f, -48.0f}, {64.0f, 64.0f}),
-                 [self] { if (MenuManager* mm = self.Get()) mm->Quit(); });
+                 menu_ui::OnManager(ctx.manager, &MenuManager::Quit));
 }
 
 void BuildFooter(MenuContext& ctx, GameObject& menu) {

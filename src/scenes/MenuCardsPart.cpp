@@ -19,6 +19,7 @@ namespace nk {
 
 namespace {
 
+using menu_ui::OnManager;
 using menu_ui::Style;
 using menu_ui::Wrapped;
 
@@ -30,15 +31,6 @@ constexpr Vec2 kButtonSize{148.0f, 56.0f};
 constexpr float kArrowX = 396.0f;
 
 std::string CardSprite(int n) { return "menu.card." + std::to_string(n); }
-
-// Runs a manager operation from a button, through a handle that reads none once the menu goes.
-template <class Call>
-std::function<void()> OnManager(MenuManager& manager, Call call) {
-  Ref<MenuManager> self(&manager);
-  return [self, call] {
-    if (MenuManager* m = self.Get()) call(*m);
-  };
-}
 
 // The dark veil over a locked card's picture with the padlock and how the stage opens.
 GameObject& LockNotice(MenuContext& ctx, GameObject& card, int n) {
@@ -141,8 +133,8 @@ void BuildMenuCards(MenuContext& ctx, GameObject& menu) {
   cards[2].card->SetActive(false);
   cards[3].card->SetActive(false);
   MenuManager& m = ctx.manager;
-  Button& prev = Arrow(ctx, strip, "menu.prev", "menu.arrow.left", -kArrowX, OnManager(m, [](MenuManager& mm) { mm.previous(); }));
-  Button& next = Arrow(ctx, strip, "menu.next", "menu.arrow.right", kArrowX, OnManager(m, [](MenuManager& mm) { mm.next(); }));
+  Button& prev = Arrow(ctx, strip, "menu.prev", "menu.arrow.left", -kArrowX, OnManager(m, &MenuManager::previous));
+  Button& next = Arrow(ctx, strip, "menu.next", "menu.arrow.right", kArrowX, OnManager(m, &MenuManager::next));
   prev.interactable = false;
   next.GetComponent<ButtonPulse>()->playing = true;
   m.prevButton = &prev;

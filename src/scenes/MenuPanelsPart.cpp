@@ -20,18 +20,12 @@ namespace nk {
 
 namespace {
 
+using menu_ui::OnManager;
 using menu_ui::Style;
 using menu_ui::Wrapped;
 
 constexpr Vec2 kSwitchSize{170.0f, 54.0f};
 constexpr Color kSwitchFace{0.30f, 0.22f, 0.16f, 1.0f};
-
-std::function<void()> Call(MenuManager& manager, void (MenuManager::*operation)()) {
-  Ref<MenuManager> self(&manager);
-  return [self, operation] {
-    if (MenuManager* m = self.Get()) (m->*operation)();
-  };
-}
 
 // A settings row: its name on the left, two choices on the right.
 void Row(MenuContext& ctx, GameObject& panel, float y, const char* english) {
@@ -43,14 +37,14 @@ void Row(MenuContext& ctx, GameObject& panel, float y, const char* english) {
 Image& Switch(MenuContext& ctx, GameObject& panel, const char* name, const char* english, Vec2 at,
               void (MenuManager::*operation)()) {
   Button& button = ui::TextButton(ctx.scene, panel, name, english, Centred({0.5f, 1.0f}, at, kSwitchSize), kSwitchFace,
-                                  Call(ctx.manager, operation));
+                                  OnManager(ctx.manager, operation));
   return *button.GetComponent<Image>();
 }
 
 void LinkButton(MenuContext& ctx, GameObject& panel, const char* name, const char* sprite, const char* english, float x,
                 void (MenuManager::*operation)(), bool usable) {
   Button& button = ui::TextButton(ctx.scene, panel, name, english, Centred({0.5f, 1.0f}, {x, -318.0f}, {200.0f, 54.0f}),
-                                  ui::kBlueButton, Call(ctx.manager, operation));
+                                  ui::kBlueButton, OnManager(ctx.manager, operation));
   // The icon stands just before its button, in the gap the two buttons leave.
   ui::Sprite(ctx.scene, panel, "Icon", sprite, Centred({0.5f, 1.0f}, {x - 126.0f, -318.0f}, {40.0f, 40.0f}));
   // Without an address in the menu's data there is nothing to open.
@@ -79,9 +73,9 @@ void BuildMenuSettings(MenuContext& ctx) {
   LinkButton(ctx, *panel, "settings.site", "menu.globe", "Web site", 150.0f, &MenuManager::OpenSite,
              !ctx.settings.webSite.empty());
   ui::TextButton(ctx.scene, *panel, "privacy.open", "Privacy terms", Centred({0.5f, 0.0f}, {-135.0f, 52.0f}, {250.0f, 56.0f}),
-                 ui::kWood, Call(m, &MenuManager::openPolicy));
+                 ui::kWood, OnManager(m, &MenuManager::openPolicy));
   ui::TextButton(ctx.scene, *panel, "settings.close", "Close", Centred({0.5f, 0.0f}, {135.0f, 52.0f}, {250.0f, 56.0f}),
-                 ui::kRedButton, Call(m, &MenuManager::closeSettings));
+                 ui::kRedButton, OnManager(m, &MenuManager::closeSettings));
   root.SetActive(false);
 }
 
@@ -102,9 +96,9 @@ void BuildMenuPrivacy(MenuContext& ctx) {
                    "at the next start. You can read these terms again from the settings.",
                    Centred({0.5f, 0.5f}, {0.0f, 6.0f}, {720.0f, 260.0f}), body);
   ui::TextButton(ctx.scene, *panel, "privacy.decline", "Decline", Centred({0.5f, 0.0f}, {-150.0f, 52.0f}, {240.0f, 60.0f}),
-                 ui::kRedButton, Call(m, &MenuManager::DeclinePP));
+                 ui::kRedButton, OnManager(m, &MenuManager::DeclinePP));
   ui::TextButton(ctx.scene, *panel, "privacy.accept", "Accept", Centred({0.5f, 0.0f}, {150.0f, 52.0f}, {240.0f, 60.0f}),
-                 ui::kGreenButton, Call(m, &MenuManager::AcceptPP));
+                 ui::kGreenButton, OnManager(m, &MenuManager::AcceptPP));
 }
 
 void BuildMenuLoading(MenuContext& ctx) {
