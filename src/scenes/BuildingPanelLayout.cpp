@@ -3,6 +3,7 @@
 #include <string>
 
 #include "buildings/Building.h"
+#include "buildings/PanelSide.h"
 #include "buildings/StatPanel.h"
 #include "core/BuildingKinds.h"
 #include "core/HandleParts.h"
@@ -17,8 +18,10 @@ namespace {
 
 // Canvas units (a hundredth of a world unit).
 constexpr Vec2 kPanelSize{440.0f, 300.0f};
-// At the screen's right edge, halfway between the top bar and the build bar, where neither covers it.
-constexpr Vec2 kPanelOffset{-12.0f, -6.0f};
+// At a side edge of the screen, halfway between the top bar and the build bar, where neither
+// covers it; PanelSide picks the edge away from the building each time the panel opens.
+constexpr float kPanelMargin = 12.0f;
+constexpr float kPanelRaise = -6.0f;
 constexpr float kRowHeight = 40.0f;
 constexpr float kTitleRow = 10.0f;
 constexpr float kHealthRow = 64.0f;
@@ -101,8 +104,12 @@ void AddControls(Scene& scene, GameObject& panel, const BuildingKindDef& def, Bu
 
 void BuildStatPanel(Scene& scene, GameObject& canvas, const BuildingKindDef& def, Building& building) {
   GameObject& panel =
-      ui::Panel(scene, canvas, "StatPanel", {{1.0f, 0.5f}, kPanelOffset, kPanelSize, Vec2{1.0f, 0.5f}}, ui::kWood);
+      ui::Panel(scene, canvas, "StatPanel", {{1.0f, 0.5f}, {-kPanelMargin, kPanelRaise}, kPanelSize, Vec2{1.0f, 0.5f}}, ui::kWood);
   StatPanel& stats = panel.AddComponent<StatPanel>();
+  PanelSide& side = panel.AddComponent<PanelSide>();
+  side.building = &building.gameObject();
+  side.margin = kPanelMargin;
+  side.raise = kPanelRaise;
   UiLabelStyle title = Style(32.0f, ui::kGold, true);
   title.alignment = static_cast<int>(TextAlign::MiddleLeft);
   ui::Caption(scene, panel, def.name, FromTopLeft(16.0f, kTitleRow, {kPanelSize.x - 160.0f, 44.0f}), title);

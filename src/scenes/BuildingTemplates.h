@@ -18,9 +18,9 @@ inline constexpr int kBuildingOrder = 20;
 inline constexpr int kEffectOrder = 30;
 // World canvases of buildings and pickups draw under the HUD.
 inline constexpr int kBuildingCanvasOrder = -10;
-// A building's stats panel is a screen canvas of its own: above the HUD (10), under the pause
-// and game-over windows (20).
-inline constexpr int kPanelCanvasOrder = 15;
+// A building's stats panel is a screen canvas of its own: above the HUD (10), under every window
+// (the offers at 15, the pause menu and game over at 20).
+inline constexpr int kPanelCanvasOrder = 12;
 
 GameObject& BuildBuildingTemplate(Scene& scene, const BuildingKindDef& def, const BuildingCatalog& catalog);
 

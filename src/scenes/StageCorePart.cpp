@@ -219,6 +219,7 @@ void BuildVictoryBanner(StageContext& ctx) {
 // Hint cards stand at a side of the screen, below the top bar and above the sticks, so they
 // never cover the middle of the map where the castle goes or the fight happens.
 constexpr Vec2 kHintSize{380.0f, 220.0f};
+constexpr float kButtonlessHintHeight = 160.0f;  // a card without a button: the text alone
 constexpr float kHintTop = 80.0f;  // canvas units below the top edge
 constexpr float kHintMargin = 10.0f;
 // The night hint closes itself after this many seconds of game time (or at its button).
@@ -226,9 +227,10 @@ constexpr float kNightHintSeconds = 14.0f;
 
 // A hint card of the tutorial, hidden until the tutorial shows it, at the left edge: across from
 // the building panels on the right. Its text is named (`hint.NAME`) so the layout can be checked.
-GameObject& Hint(StageContext& ctx, const char* name, const char* english) {
+GameObject& Hint(StageContext& ctx, const char* name, const char* english, bool hasButton = true) {
+  const Vec2 size{kHintSize.x, hasButton ? kHintSize.y : kButtonlessHintHeight};
   GameObject& card = ui::Panel(ctx.scene, *ctx.hudCanvas, std::string(name) + "Card",
-                               {{0.0f, 1.0f}, {kHintMargin, -kHintTop}, kHintSize, Vec2{0.0f, 1.0f}}, ui::kParchment, 18.0f);
+                               {{0.0f, 1.0f}, {kHintMargin, -kHintTop}, size, Vec2{0.0f, 1.0f}}, ui::kParchment, 18.0f);
   UiLabelStyle style = Style(22.0f, {0.22f, 0.14f, 0.09f, 1.0f}, true);
   style.outline = false;
   Text& text = ui::Label(ctx.scene, card, std::string("hint.") + name,
@@ -250,8 +252,9 @@ void BuildTutorial(StageContext& ctx, Tutorial& tutorial, DayNightManager& clock
                          "fires your arrows.");
   HintButton(ctx, move, "tutorial.move", Bind(tutorial, &Tutorial::OnClickMoveTutorial));
   GameObject& castle = Hint(ctx, "castle",
-                            "Place your castle: press the castle button below, then tap open ground. Green squares "
-                            "show where it fits.");
+                            "Place your castle: press the castle button below, then tap open ground. Grey squares "
+                            "show where it stands, red ones where it cannot.",
+                            false);
   GameObject& resources = Hint(ctx, "resources",
                                "Build a lumber mill by the trees and a crystal mine by the gems. At night zombies come "
                                "from the map's edges: towers shoot them by themselves.");
