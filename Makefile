@@ -1,7 +1,7 @@
 # Nightkeep: the two set-up commands are `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench asan fuzz crash soak deps build clean
+.PHONY: play test bench asan fuzz crash soak balance deps build clean
 
 deps:
 	bash scripts/deps.sh
@@ -18,6 +18,11 @@ test: build
 
 bench: build
 	bash scripts/bench.sh build/default
+
+# Seeded bot runs per stage side by side; rewrites the survival curves in docs/balance.md.
+# BALANCE_ARGS="--runs 5 --days 30" for a quick look.
+balance: build
+	python3 scripts/balance.py $(BALANCE_ARGS)
 
 asan: deps
 	cmake --preset asan

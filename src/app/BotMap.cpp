@@ -47,6 +47,9 @@ BotMap::BotMap(const nlohmann::json& map) {
   }
   const nlohmann::json& hero = map.at("hero");
   heroStart_ = {hero.at(0).get<float>(), hero.at(1).get<float>()};
+  for (const nlohmann::json& p : map.value("spawnPoints", nlohmann::json::array())) {
+    spawnPoints_.push_back({p.at(0).get<float>(), p.at(1).get<float>()});
+  }
   footprints_.assign(kBuildingTypes.size(), 2);
   for (const auto& [name, size] : map.at("footprints").items()) {
     if (const auto type = ParseBuildingType(name)) footprints_[static_cast<size_t>(*type)] = size.at(0).get<int>();
@@ -166,8 +169,7 @@ std::optional<BotSite> BotMap::ProducerSite(BuildingType type, Vec2 castle, floa
   return best;
 }
 
-std::optional<BotSite> BotMap::DefenceSite(Vec2 guarded, const std::vector<Vec2>& others) const {
-  const int size = FootprintOf(BuildingType::BALLISTA_TOWER);
+std::optional<BotSite> BotMap::DefenceSite(Vec2 guarded, const std::vector<Vec2>& others, int size) const {
   std::optional<BotSite> best;
   float bestScore = std::numeric_limits<float>::max();
   ForEachSite([&](BotSite site) {

@@ -30,6 +30,8 @@ class BotMap {
   void Refuse(BotSite site) { refused_.push_back(site); }
 
   Vec2 heroStart() const { return heroStart_; }
+  // Where tonight's zombies come in: the map's spawn points.
+  const std::vector<Vec2>& spawnPoints() const { return spawnPoints_; }
   int FootprintOf(BuildingType type) const;
   // The middle of a footprint of `size` cells, which is also where a tap places it: the build mode
   // snaps an even footprint to the cell corner under the pointer and an odd one to the cell.
@@ -40,8 +42,9 @@ class BotMap {
   // The nearest site to `castle` (within `reach`) whose every cell touches a tree (lumber) or a
   // gem (crystal mine).
   std::optional<BotSite> ProducerSite(BuildingType type, Vec2 castle, float reach) const;
-  // A site for a tower or barracks close around `guarded`, spread away from the defences `others`.
-  std::optional<BotSite> DefenceSite(Vec2 guarded, const std::vector<Vec2>& others) const;
+  // A site for a footprint of `size` cells (a tower, a barracks, the great hall) close around
+  // `guarded`, spread away from the defences `others`.
+  std::optional<BotSite> DefenceSite(Vec2 guarded, const std::vector<Vec2>& others, int size) const;
   // The centre of the map cell nearest `point` that no building covers.
   std::optional<Vec2> FreeCellNear(Vec2 point) const;
 
@@ -71,6 +74,7 @@ class BotMap {
   std::vector<Cell> cells_;
   std::vector<int> footprints_;  // per BuildingType
   Vec2 heroStart_;
+  std::vector<Vec2> spawnPoints_;
   std::vector<BotSite> refused_;
 };
 

@@ -1,5 +1,8 @@
 #include "app/BotMode.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -7,6 +10,7 @@
 #include "app/SimGame.h"
 #include "enemies/EnemySpawner.h"
 #include "frontend/MenuManager.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -37,6 +41,29 @@ Vec2 LowestCell(const json& building) {
   return Vec2{lowest->at(0).get<float>(), lowest->at(1).get<float>()} + Vec2{0.5f, 0.5f};
 }
 
+std::optional<json> GreatHall(const json& buildings) {
+  for (const json& b : buildings) {
+    if (b.at("type") == "GREAT_HALL") return b;
+  }
+  return std::nullopt;
+}
+
+// The kinds of the buildings of `before` that are missing from `after` (both in placement order,
+// so the survivors keep their order).
+std::vector<std::string> Fallen(const json& before, const json& after) {
+  std::vector<std::string> fell;
+  size_t kept = 0;
+  for (const json& b : before) {
+    const bool stands = kept < after.size() && after.at(kept).at("tiles") == b.at("tiles");
+    if (stands) {
+      ++kept;
+    } else {
+      fell.push_back(b.at("type").get<std::string>());
+    }
+  }
+  return fell;
+}
+
 }  // namespace
 
 BotMode::BotMode(Engine& engine, std::ostream& out, const BotOptions& options, uint64_t seed)
@@ -65,9 +92,9 @@ int BotMode::Run() {
   for (int played = 0; played < options_.days && !view_.IsGameOver(); ++played) {
     const int day = view_.Day();
     PlayDay(quiet);
-    const int lost = view_.IsGameOver() ? 0 : PlayNight();
-    quiet = lost == 0;
-    *out_ << report_.DayLine(view_.State(), day, !view_.IsGameOver()).dump() << '\n' << std::flush;
+    const std::vector<std::string> fell = view_.IsGameOver() ? std::vector<std::string>{} : PlayNight();
+    quiet = fell.empty();
+    *out_ << report_.DayLine(view_.State(), day, !view_.IsGameOver(), fell).dump() << '\n' << std::flush;
     pilot_.Click("tutorial.night");
   }
   *out_ << report_.Summary(view_.State(), options_.stage, seed_).dump() << '\n' << std::flush;
@@ -107,6 +134,7 @@ bool BotMode::PlaceCastle() {
 }
 
 void BotMode::PlayDay(bool quiet) {
+  Morning();
   bool hurried = false;
   while (!view_.IsNight() && !view_.IsGameOver()) {
     if (Act()) continue;
@@ -117,12 +145,44 @@ void BotMode::PlayDay(bool quiet) {
   }
 }
 
-int BotMode::PlayNight() {
-  const size_t before = view_.State().at("buildings").size();
-  while (view_.IsNight() && !view_.IsGameOver()) pilot_.FightBeat(Post());
-  pilot_.ReleaseSticks();
-  const size_t after = view_.State().at("buildings").size();
-  return after < before ? static_cast<int>(before - after) : 0;
+std::vector<std::string> BotMode::PlayNight() {
+  const json before = view_.State().at("buildings");
+  for (;;) {
+    while (view_.IsNight() && !view_.IsGameOver()) pilot_.FightBeat(Post());
+    pilot_.ReleaseSticks();
+    if (!view_.IsGameOver() || !HeroDied() || !pilot_.WatchSecondChanceAd() || view_.IsGameOver()) break;
+  }
+  return Fallen(before, view_.State().at("buildings"));
+}
+
+bool BotMode::HeroDied() const {
+  const json state = view_.State();
+  return state.contains("hero") && state.at("hero").value("hp", 1.0f) <= 0.0f &&
+         !state.value("usedSecondChance", true);
+}
+
+void BotMode::Morning() {
+  if (view_.IsGameOver()) return;
+  // A decent player watches each offer once a day: it pays the day number times 150.
+  for (const char* kind : {"wood", "crystal"}) pilot_.WatchOfferAd(kind);
+  const json state = view_.State();
+  if (const auto offer = BotStrategy::TokenOfferToBuy(state)) {
+    pilot_.BuyWithTokens(*offer, BotStrategy::ScarcerCurrency(state));
+  }
+  BuyPermanentUpgrades();
+}
+
+void BotMode::BuyPermanentUpgrades() {
+  for (;;) {
+    const json state = view_.State();
+    const auto line = BotStrategy::UpgradeLineToBuy(state);
+    const auto hall = GreatHall(state.at("buildings"));
+    if (!line || !hall) return;
+    const Vec2 at = LowestCell(*hall);
+    const int before = state.at("upgrades").at(*line).at("level").get<int>();
+    pilot_.BuyUpgradeLine(at, map_->FreeCellNear(at + kPanelAway).value_or(Post()), *line);
+    if (view_.State().at("upgrades").at(*line).at("level").get<int>() <= before) return;
+  }
 }
 
 bool BotMode::Act() {
@@ -157,9 +217,25 @@ void BotMode::Fail(const char* why) { *out_ << json{{"error", why}}.dump() << '\
 int RunBot(RuntimeOptions runtime, const BotOptions& options, std::ostream& out) {
   runtime.headless = true;
   Log::SetQuiet(true);
-  GameRuntime game(runtime);
-  game.Boot();
-  return BotMode(game.engine(), out, options, runtime.seed).Run();
+  if (options.runs <= 1) {
+    GameRuntime game(runtime);
+    game.Boot();
+    return BotMode(game.engine(), out, options, runtime.seed).Run();
+  }
+  const std::filesystem::path home = runtime.dataDir.empty() ? Application::DefaultDataFolder() : runtime.dataDir;
+  const uint64_t first = runtime.seed;
+  int status = 0;
+  for (int run = 0; run < options.runs; ++run) {
+    runtime.seed = first + static_cast<uint64_t>(run);
+    // Every run starts as a new player's would: its own folder, emptied first.
+    runtime.dataDir = home / ("bot-run-" + std::to_string(runtime.seed));
+    std::error_code ignored;
+    std::filesystem::remove_all(runtime.dataDir, ignored);
+    GameRuntime game(runtime);
+    game.Boot();
+    status = std::max(status, BotMode(game.engine(), out, options, runtime.seed).Run());
+  }
+  return status;
 }
 
 }  // namespace nk

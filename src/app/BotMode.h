@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/BotMap.h"
 #include "app/BotPilot.h"
@@ -23,6 +25,9 @@ struct RuntimeOptions;
 struct BotOptions {
   int days = 10;
   int stage = 1;
+  // Runs played one after another, with the seeds seed, seed + 1, …, each in a fresh data
+  // folder of its own under the data folder.
+  int runs = 1;
 };
 
 class BotMode {
@@ -39,8 +44,14 @@ class BotMode {
   bool PlaceCastle();
   // By day: build and upgrade while funds allow, otherwise wait by the castle, hurrying quiet days.
   void PlayDay(bool quiet);
-  // At night: hold the post by the castle and shoot; answers how many buildings fell.
-  int PlayNight();
+  // At night: hold the post by the castle and shoot, rising again once by the second-chance
+  // advertisement if the hero falls; answers the kinds of the buildings that fell.
+  std::vector<std::string> PlayNight();
+  // The first things of a day: the advertisement offers, essence for the permanent upgrades and
+  // golden tokens for the scarcer currency.
+  void Morning();
+  void BuyPermanentUpgrades();
+  bool HeroDied() const;
   // One purchase of the strategy; false when there was none to make.
   bool Act();
   bool Carry(const BotAction& action, const nlohmann::json& buildings);

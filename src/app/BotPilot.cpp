@@ -6,6 +6,7 @@
 
 #include "app/BotView.h"
 #include "app/SimRunner.h"
+#include "progression/TokenShop.h"
 
 namespace nk {
 
@@ -81,12 +82,61 @@ bool BotPilot::Build(BuildingType type, Vec2 point) {
   return Click("build." + std::string(ToString(type))) && Tap(point);
 }
 
-bool BotPilot::Upgrade(Vec2 building, Vec2 away) {
-  if (!Uncover(building) || !Tap(building)) return false;
-  const bool upgraded = Click("panel.upgrade");
+bool BotPilot::OpenPanel(Vec2 building) { return Uncover(building) && Tap(building); }
+
+void BotPilot::ClosePanel(Vec2 away) {
   // The open panel would swallow later taps on the map behind it.
   if (!view_->IsUnderInterface(away)) Tap(away);
+}
+
+bool BotPilot::Upgrade(Vec2 building, Vec2 away) {
+  if (!OpenPanel(building)) return false;
+  const bool upgraded = Click("panel.upgrade");
+  ClosePanel(away);
   return upgraded;
+}
+
+bool BotPilot::BuyUpgradeLine(Vec2 hall, Vec2 away, const std::string& line) {
+  if (!OpenPanel(hall)) return false;
+  const bool opened = Click("panel.upgrades");
+  const bool bought = opened && Click("upgrades." + line);
+  if (opened) Click("upgrades.close");
+  ClosePanel(away);
+  return bought;
+}
+
+void BotPilot::FinishAd() {
+  Run("ad earned");
+  Run("ad closed");
+  Frames(1);
+}
+
+bool BotPilot::WatchOfferAd(const char* kind) {
+  // An advertisement still loaded from an earlier request answers "not loading"; either way it is ready.
+  Run(std::string("ad loaded ") + kind);
+  Frames(1);
+  if (!Click("ads.open")) return false;
+  const bool shown = Click(std::string("ads.") + kind);
+  if (shown) FinishAd();
+  Click("ads.close");
+  return shown;
+}
+
+bool BotPilot::WatchSecondChanceAd() {
+  Run("ad loaded again");
+  Frames(1);
+  if (!Click("gameover.again")) return false;
+  FinishAd();
+  return true;
+}
+
+bool BotPilot::BuyWithTokens(int offer, const char* currency) {
+  if (!Click("tokens.open")) return false;
+  // The second page holds offers 5 to 9.
+  if (offer >= TokenShop::kOffers / 2) Click("tokens.next");
+  const bool bought = Click(std::string("tokens.") + currency + "." + std::to_string(offer));
+  Click("tokens.close");
+  return bought;
 }
 
 void BotPilot::FightBeat(Vec2 post) {

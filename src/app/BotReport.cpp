@@ -26,9 +26,16 @@ float CastleHealth(const json& buildings) {
   return 0.0f;
 }
 
+// Boss nights by the wave rules: a big boss every tenth night, a baby boss on the fifth.
+const char* NightKind(int day) {
+  if (day % 10 == 0) return "bigBoss";
+  if (day % 5 == 0) return "babyBoss";
+  return "ordinary";
+}
+
 }  // namespace
 
-json BotReport::DayLine(const json& state, int day, bool survived) {
+json BotReport::DayLine(const json& state, int day, bool survived, const std::vector<std::string>& fell) {
   const json& buildings = state.at("buildings");
   const int killed = state.at("stats").at("zombiesKilled").get<int>();
   ++daysPlayed_;
@@ -43,7 +50,13 @@ json BotReport::DayLine(const json& state, int day, bool survived) {
                {"zombiesKilled", killed},
                {"killedTonight", killed - killedBefore_},
                {"heroHp", state.contains("hero") ? state.at("hero").at("hp") : json(0)},
+               {"night", NightKind(day)},
+               {"fell", fell},
                {"survived", survived}};
+  if (state.contains("upgrades")) {
+    json& levels = line["upgrades"] = json::object();
+    for (const auto& [name, upgrade] : state.at("upgrades").items()) levels[name] = upgrade.at("level");
+  }
   killedBefore_ = killed;
   return line;
 }
@@ -60,6 +73,7 @@ json BotReport::Summary(const json& state, int stage, uint64_t seed) const {
             {"woodCollected", stats.at("woodCollected")},
             {"crystalCollected", stats.at("crystalCollected")},
             {"essenceCollected", stats.at("essenceCollected")},
+            {"usedSecondChance", state.value("usedSecondChance", false)},
             {"buildings", state.at("buildings").size()},
             {"mostBuildings", mostBuildings_}}}};
 }

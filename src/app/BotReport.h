@@ -3,14 +3,17 @@
 // the sim's state object.
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace nk {
 
 class BotReport {
  public:
   // After the night of `day`: the stock, the buildings by kind and level, the castle's and the
-  // hero's health, the zombies killed (in all and that night) and whether the night was survived.
-  nlohmann::json DayLine(const nlohmann::json& state, int day, bool survived);
+  // hero's health, the zombies killed (in all and that night), the night's kind, the kinds of the
+  // buildings that fell and whether the night was survived.
+  nlohmann::json DayLine(const nlohmann::json& state, int day, bool survived, const std::vector<std::string>& fell);
   nlohmann::json Summary(const nlohmann::json& state, int stage, uint64_t seed) const;
 
  private:

@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "progression/TokenShop.h"
+
 namespace nk {
 
 namespace {
@@ -16,8 +18,19 @@ constexpr int kMostProducers = 8;
 // Producers of each kind the opening builds before any defence: the starting purse pays for two
 // of each, and the hero alone holds the first night.
 constexpr int kOpeningProducers = 2;
-constexpr int kMostTowers = 24;
+constexpr int kMostTowers = 40;
 constexpr int kMostBarracks = 4;
+// The great hall, which sells the permanent upgrades, is wanted from this day on: by then the
+// nights pay enough essence for the first levels.
+constexpr int kGreatHallDay = 4;
+// Towers also gather on the way in from each spawn point, this far out from the castle, so the
+// zombies meet them before they reach the walls.
+constexpr float kFrontDistance = 6.5f;
+// A building under this share of its health is repaired (upgraded) before anything else.
+constexpr float kRepairBelow = 0.5f;
+// The permanent upgrades a player saves essence for, most wanted first: weaker zombies help every
+// tower and wall, the daybreak repair keeps the base whole, the hero's lines come after.
+constexpr std::array<const char*, 5> kUpgradeLines = {"zombieHp", "buildingHeal", "playerDmg", "atkSpeed", "slow"};
 constexpr std::array<BuildingType, 3> kTowers = {BuildingType::BALLISTA_TOWER, BuildingType::CANNON_TOWER,
                                                  BuildingType::WIZARD_TOWER};
 
@@ -43,16 +56,20 @@ struct BotStrategy::Base {
   std::array<MixedPrice, kBuildingTypes.size()> buildPrice{};
   std::vector<BuildingType> types;  // per state.buildings entry
   std::vector<int> levels;
+  std::vector<float> healthShare;
   const std::vector<std::optional<MixedPrice>>* upgradePrices = nullptr;
   Vec2 castle;
   std::vector<Vec2> defences;
   std::vector<Vec2> guarded;  // the castle first, then the producers
+  std::vector<Vec2> fronts;   // on the way in from each spawn point
 
-  // The guarded building with the fewest defences around it; the castle wins a tie.
+  // The guarded building or front with the fewest defences around it; the castle wins a tie.
   Vec2 MostExposed() const {
     Vec2 exposed = castle;
     int fewest = std::numeric_limits<int>::max();
-    for (Vec2 g : guarded) {
+    std::vector<Vec2> places = guarded;
+    places.insert(places.end(), fronts.begin(), fronts.end());
+    for (Vec2 g : places) {
       int cover = 0;
       for (Vec2 d : defences) cover += Vec2::Distance(d, g) < kCoverRange ? 1 : 0;
       if (cover < fewest) {
@@ -63,7 +80,7 @@ struct BotStrategy::Base {
     return exposed;
   }
 
-  Base(const nlohmann::json& state, const std::vector<std::optional<MixedPrice>>& upgrades) {
+  Base(const nlohmann::json& state, const std::vector<std::optional<MixedPrice>>& upgrades, const BotMap& map) {
     day = state.value("day", 1);
     stock = {state.value("wood", 0), state.value("crystal", 0)};
     upgradePrices = &upgrades;
@@ -74,6 +91,8 @@ struct BotStrategy::Base {
       const BuildingType t = ParseBuildingType(b.at("type").get<std::string>()).value_or(BuildingType::CASTLE);
       types.push_back(t);
       levels.push_back(b.at("level").get<int>());
+      const float most = b.value("maxHealth", 0.0f);
+      healthShare.push_back(most > 0.0f ? b.value("health", 0.0f) / most : 1.0f);
       ++count[static_cast<size_t>(t)];
       if (t == BuildingType::CASTLE) castle = CentreOfTiles(b);
       if (IsDefence(t)) defences.push_back(CentreOfTiles(b));
@@ -81,6 +100,10 @@ struct BotStrategy::Base {
     guarded.push_back(castle);
     for (size_t i = 0; i < types.size(); ++i) {
       if (IsProducer(types[i])) guarded.push_back(CentreOfTiles(state.at("buildings").at(i)));
+    }
+    for (Vec2 spawn : map.spawnPoints()) {
+      const Vec2 way = spawn - castle;
+      if (way.Length() > kFrontDistance) fronts.push_back(castle + way.Normalized() * kFrontDistance);
     }
   }
   int Count(BuildingType t) const { return count[static_cast<size_t>(t)]; }
@@ -93,7 +116,8 @@ int BotStrategy::LevelWanted(int day) { return std::min(7, 1 + day / 3); }
 
 BotAction BotStrategy::Next(const nlohmann::json& state, const std::vector<std::optional<MixedPrice>>& upgradePrices,
                             const BotMap& map) {
-  const Base base(state, upgradePrices);
+  const Base base(state, upgradePrices, map);
+  if (const auto repair = RepairWish(base); repair && Affordable(base, *repair)) return *repair;
   std::vector<BotAction> first = EconomyWishes(base, map);
   std::vector<BotAction> second = DefenceWishes(base, map);
   content_ = first.empty() && second.empty();
@@ -130,7 +154,13 @@ std::vector<BotAction> BotStrategy::EconomyWishes(const Base& base, const BotMap
 
 std::vector<BotAction> BotStrategy::DefenceWishes(const Base& base, const BotMap& map) {
   std::vector<BotAction> wishes;
-  const auto site = map.DefenceSite(base.MostExposed(), base.defences);
+  if (base.day >= kGreatHallDay && base.Count(BuildingType::GREAT_HALL) == 0) {
+    const int size = map.FootprintOf(BuildingType::GREAT_HALL);
+    if (const auto hall = map.DefenceSite(base.castle, base.defences, size)) {
+      wishes.push_back({BotAction::Kind::kBuild, BuildingType::GREAT_HALL, *hall, 0});
+    }
+  }
+  const auto site = map.DefenceSite(base.MostExposed(), base.defences, map.FootprintOf(BuildingType::BALLISTA_TOWER));
   if (site) {
     int towers = 0;
     for (BuildingType t : kTowers) towers += base.Count(t);
@@ -153,10 +183,52 @@ std::vector<BotAction> BotStrategy::DefenceWishes(const Base& base, const BotMap
 void BotStrategy::WishUpgrade(const Base& base, bool (*inGroup)(BuildingType), std::vector<BotAction>& wishes) {
   std::optional<size_t> lowest;
   for (size_t i = 0; i < base.types.size(); ++i) {
-    if (!inGroup(base.types[i]) || base.levels[i] >= LevelWanted(base.day)) continue;
+    // Crystal mines are raised mostly with wood, which piles up while crystal runs short: they go
+    // to the top as soon as the purse allows.
+    const int wanted = base.types[i] == BuildingType::CRYSTAL_MINE ? 7 : LevelWanted(base.day);
+    if (!inGroup(base.types[i]) || base.levels[i] >= wanted) continue;
     if (!lowest || base.levels[i] < base.levels[*lowest]) lowest = i;
   }
   if (lowest) wishes.push_back({BotAction::Kind::kUpgrade, base.types[*lowest], {}, *lowest});
+}
+
+std::optional<BotAction> BotStrategy::RepairWish(const Base& base) {
+  std::optional<size_t> worst;
+  for (size_t i = 0; i < base.types.size(); ++i) {
+    const bool upgradable = i < base.upgradePrices->size() && (*base.upgradePrices)[i].has_value();
+    if (!upgradable || base.healthShare[i] >= kRepairBelow) continue;
+    if (!worst || base.healthShare[i] < base.healthShare[*worst]) worst = i;
+  }
+  if (!worst) return std::nullopt;
+  return BotAction{BotAction::Kind::kUpgrade, base.types[*worst], {}, *worst};
+}
+
+std::optional<std::string> BotStrategy::UpgradeLineToBuy(const nlohmann::json& state) {
+  if (!state.contains("upgrades")) return std::nullopt;
+  const float essence = state.value("essence", 0.0f);
+  for (const char* name : kUpgradeLines) {
+    const nlohmann::json& line = state.at("upgrades").at(name);
+    if (line.at("level").get<int>() >= line.at("maxLevel").get<int>()) continue;
+    // Save for the line most wanted rather than spend on a cheaper one.
+    if (line.at("price").get<float>() > essence) return std::nullopt;
+    return std::string(name);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> BotStrategy::TokenOfferToBuy(const nlohmann::json& state) {
+  const int tokens = state.value("tokens", 0);
+  const std::vector<TokenItem> offers = TokenShop::Offers();
+  std::optional<int> best;
+  for (size_t i = 0; i < offers.size(); ++i) {
+    if (offers[i].price >= tokens) continue;
+    if (!best || offers[i].value > offers[static_cast<size_t>(*best)].value) best = static_cast<int>(i);
+  }
+  return best;
+}
+
+const char* BotStrategy::ScarcerCurrency(const nlohmann::json& state) {
+  return state.value("crystal", 0) < state.value("wood", 0) ? "crystal" : "wood";
 }
 
 bool BotStrategy::Affordable(const Base& base, const BotAction& action) {

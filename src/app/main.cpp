@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
   nk::BotOptions botOptions;
   bot->add_option("--days", botOptions.days, "days to play (the run also ends at game over)")->required()->check(CLI::PositiveNumber);
   bot->add_option("--stage", botOptions.stage, "stage to play, 1 to 4")->check(CLI::Range(1, 4));
+  bot->add_option("--runs", botOptions.runs, "runs with the seeds seed, seed+1, ..., each in its own fresh folder")
+      ->check(CLI::Range(1, 10000));
   app.add_subcommand("play", "open the game window (the default)");
   app.require_subcommand(0, 1);
 

@@ -80,13 +80,13 @@ TEST(BotMapTest, PutsEachKindWhereItBelongs) {
 TEST(BotMapTest, KeepsAGapAroundBuildingsAndHonoursRefusals) {
   BotMap map(MapOf(kSmallMap, {5.5f, 5.5f}));
   map.SetBuildings(json::array({{{"tiles", {{4, 4}, {5, 4}, {6, 4}, {4, 5}, {5, 5}, {6, 5}, {4, 6}, {5, 6}, {6, 6}}}}}));
-  const auto site = map.DefenceSite({5.5f, 5.5f}, {});
+  const auto site = map.DefenceSite({5.5f, 5.5f}, {}, 2);
   ASSERT_TRUE(site.has_value());
   // No cell of the tower within one cell of the castle's 4..6 square.
   const bool apart = site->x + 1 < 3 || site->x > 7 || site->y + 1 < 3 || site->y > 7;
   EXPECT_TRUE(apart) << site->x << "," << site->y;
   map.Refuse(*site);
-  const auto next = map.DefenceSite({5.5f, 5.5f}, {});
+  const auto next = map.DefenceSite({5.5f, 5.5f}, {}, 2);
   ASSERT_TRUE(next.has_value());
   EXPECT_NE(*next, *site);
 }
