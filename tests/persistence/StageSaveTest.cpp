@@ -189,7 +189,7 @@ TEST(StageSave, BrokenLinesAreSkippedAndNamed) {
     StageFixture f(1, true,
                    HandWritten({{"BUILDING0", std::string("castle|1|500|-1|0|")},
                                 {"BUILDING1", std::string(line)},
-                                {"BUILDING2", std::string("crystal_mine|2|90|1|-7|")},
+                                {"BUILDING2", std::string("ballista_tower|2|90|1|-7|")},
                                 {"STATS", std::string("3|150|0|20")},
                                 {"WOODS", int32_t{70}}}));
     const std::string log = ::testing::internal::GetCapturedStderr();
@@ -197,7 +197,7 @@ TEST(StageSave, BrokenLinesAreSkippedAndNamed) {
     EXPECT_NE(log.find("STATS"), std::string::npos) << line << " not named in: " << log;
     ASSERT_EQ(f.game().allPlacedBuildings.size(), 2u) << line;
     EXPECT_EQ(f.placed(0)->type, BuildingType::CASTLE) << line;
-    EXPECT_EQ(f.placed(1)->type, BuildingType::CRYSTAL_MINE) << line;
+    EXPECT_EQ(f.placed(1)->type, BuildingType::BALLISTA_TOWER) << line;
     EXPECT_EQ(f.placed(1)->level, 2) << line;
     EXPECT_EQ(f.ledger().woods, 70) << line;
     EXPECT_EQ(f.game().stats, Stats{}) << line;
