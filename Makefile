@@ -1,7 +1,7 @@
 # Nightkeep: the two set-up commands are `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench asan fuzz crash soak balance deps build clean
+.PHONY: play test bench asan fuzz crash soak balance deps build clean web web-serve web-test
 
 deps:
 	bash scripts/deps.sh
@@ -44,6 +44,16 @@ soak: build
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS) --target nightkeep
 	bash scripts/soak.sh build/asan build/default
+
+# The browser build: build/web/ holds the page; the libraries it links are kept in ~/.cache.
+web:
+	JOBS=$(JOBS) bash scripts/web/build.sh
+
+web-serve: web
+	node scripts/web/serve.mjs build/web
+
+web-test: web
+	node tests/web/browser-test.mjs build/web
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Nightkeep builds and runs with, when any is missing.
+# Installs the Debian packages Nightkeep builds and runs with, when any is missing; with arguments,
+# those packages instead (the browser build's own).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev python3
   clang libclang-rt-dev
 )
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

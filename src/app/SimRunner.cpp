@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/FloatParse.h"
 
 namespace nk {
 
@@ -57,9 +58,10 @@ bool SimRunner::ParseInt(const std::string& text, int& out) {
 }
 
 bool SimRunner::ParseFloat(const std::string& text, float& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc{} && ptr == end && std::isfinite(out);
+  const std::optional<float> value = ParseFloatText(text);
+  if (!value || !std::isfinite(*value)) return false;
+  out = *value;
+  return true;
 }
 
 bool SimRunner::ParseHurt(const std::string& text, float& out) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "buildings/Building.h"
+#include "platform/FloatParse.h"
 
 namespace nk {
 
@@ -27,10 +28,8 @@ std::optional<int32_t> ReadInt(std::string_view piece) {
 }
 
 std::optional<float> ReadFloat(std::string_view piece) {
-  float value = 0.0f;
-  const char* end = piece.data() + piece.size();
-  const auto result = std::from_chars(piece.data(), end, value);
-  if (piece.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
+  const std::optional<float> value = ParseFloatText(piece);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

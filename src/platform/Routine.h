@@ -2,12 +2,12 @@
 // Timed routines as C++20 coroutines. A member function returning Routine may `co_await`
 // WaitSeconds{s} (scaled time), NextFrame{} or EndOfFrame{}. Start one with
 // Component::StartRoutine: its first segment runs at once, inside that call.
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "platform/Coroutine.h"
 #include "platform/RoutineFramePool.h"
 
 namespace nk {
@@ -22,15 +22,15 @@ class Routine {
     uint64_t issuedFrame = 0;  // frame in which the current wait began
     bool issuedAtEndOfFrame = false;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
     static void* operator new(std::size_t size) { return RoutineFramePool::Take(size); }
     static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Give(frame, size); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

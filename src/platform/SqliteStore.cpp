@@ -9,7 +9,11 @@
 #include <optional>
 #include <random>
 
+#include "platform/FloatParse.h"
 #include "platform/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserStorage.h"
+#endif
 
 namespace nk {
 
@@ -59,7 +63,7 @@ std::optional<StoredValue> AsInt(sqlite3_stmt* row, int storage) {
 std::optional<StoredValue> AsFloat(sqlite3_stmt* row, int storage) {
   std::optional<double> v;
   if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) v = sqlite3_column_double(row, 2);
-  if (storage == SQLITE_TEXT) v = Parsed<double>(ColumnText(row, 2));
+  if (storage == SQLITE_TEXT) v = ParseDoubleText(ColumnText(row, 2));
   if (!v || !std::isfinite(*v) || std::abs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
   return static_cast<float>(*v);
 }
@@ -334,6 +338,9 @@ void SqliteStore::EndFrame() {
 void SqliteStore::Flush() {
   if (behind_) WriteAgain();
   if (Commit()) Checkpoint();
+#ifdef __EMSCRIPTEN__
+  web::BrowserStorage::Persist();
+#endif
 }
 
 }  // namespace nk

@@ -5,6 +5,16 @@
 
 namespace nk {
 
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::toupper(x) == std::toupper(y);
+  });
+}
+
+}  // namespace
+
 std::string_view ToString(TileType type) {
   switch (type) {
     case TileType::GRASS: return "GRASS";
@@ -19,9 +29,8 @@ std::string_view ToString(TileType type) {
 }
 
 std::optional<TileType> ParseTileType(std::string_view name) {
-  auto upper = [](unsigned char c) { return std::toupper(c); };
   for (TileType type : kTileTypes) {
-    if (std::ranges::equal(name, ToString(type), {}, upper, upper)) return type;
+    if (SameIgnoringCase(name, ToString(type))) return type;
   }
   return std::nullopt;
 }
@@ -43,9 +52,8 @@ std::string_view ToString(TileSpecific spec) {
 }
 
 std::optional<TileSpecific> ParseTileSpecific(std::string_view name) {
-  auto upper = [](unsigned char c) { return std::toupper(c); };
   for (TileSpecific spec : kTileSpecifics) {
-    if (std::ranges::equal(name, ToString(spec), {}, upper, upper)) return spec;
+    if (SameIgnoringCase(name, ToString(spec))) return spec;
   }
   return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #include "platform/sdl/GroundCache.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Log.h"
 
@@ -18,7 +18,11 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   return h;
 }
 
-std::uint64_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint64_t Bits(float f) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
 
 }  // namespace
 

@@ -19,29 +19,35 @@ double Seconds(std::uint64_t ticks) {
 }
 }  // namespace
 
+SdlFrameLoop::SdlFrameLoop(Engine& engine, SdlWindow& window, SdlRenderer& renderer)
+    : engine_(&engine), window_(&window), renderer_(&renderer), pump_(window), last_(SDL_GetPerformanceCounter()) {}
+
 int SdlFrameLoop::Run(const LoopOptions& options) {
-  std::uint64_t last = SDL_GetPerformanceCounter();
-  for (int frame = 1; options.frames <= 0 || frame <= options.frames; ++frame) {
-    const std::uint64_t start = SDL_GetPerformanceCounter();
-    if (!PumpEvents() || Application::quitRequested()) break;
-    ApplySleepSetting();
-    const bool visible = !window_->hiddenFromView() || !options.screenshot.empty();
-    engine_->SetRenderer(visible ? renderer_ : nullptr);
-    engine_->RunFrame(FrameSeconds(last, options.fixedStep));
-    if (!visible) {
-      SdlEventPump::WaitForEvent(kHiddenFrameMs);
-      continue;
-    }
-    if (frame == options.frames && !options.screenshot.empty()) {
-      const bool saved = Screenshot::Save(Screenshot::Capture(window_->renderer()), options.screenshot);
-      engine_->SetRenderer(nullptr);
-      return saved ? 0 : 1;
-    }
-    SDL_RenderPresent(window_->renderer());
-    if (!options.fixedStep) Pace(start);
+  for (int frame = 1; (options.frames <= 0 || frame <= options.frames) && Frame(options, frame); ++frame) {
   }
   engine_->SetRenderer(nullptr);
-  return 0;
+  return exitCode_;
+}
+
+bool SdlFrameLoop::Frame(const LoopOptions& options, int frame) {
+  const std::uint64_t start = SDL_GetPerformanceCounter();
+  if (!PumpEvents() || Application::quitRequested()) return false;
+  ApplySleepSetting();
+  const bool visible = !window_->hiddenFromView() || !options.screenshot.empty();
+  engine_->SetRenderer(visible ? renderer_ : nullptr);
+  engine_->RunFrame(FrameSeconds(options.fixedStep));
+  if (!visible) {
+    if (options.paced) SdlEventPump::WaitForEvent(kHiddenFrameMs);
+    return true;
+  }
+  if (frame == options.frames && !options.screenshot.empty()) {
+    const bool saved = Screenshot::Save(Screenshot::Capture(window_->renderer()), options.screenshot);
+    exitCode_ = saved ? 0 : 1;
+    return false;
+  }
+  SDL_RenderPresent(window_->renderer());
+  if (options.paced && !options.fixedStep) Pace(start);
+  return true;
 }
 
 bool SdlFrameLoop::PumpEvents() {
@@ -54,10 +60,10 @@ bool SdlFrameLoop::PumpEvents() {
   return !result.quit;
 }
 
-float SdlFrameLoop::FrameSeconds(std::uint64_t& last, bool fixedStep) const {
+float SdlFrameLoop::FrameSeconds(bool fixedStep) {
   const std::uint64_t now = SDL_GetPerformanceCounter();
-  const double elapsed = Seconds(now - last);
-  last = now;
+  const double elapsed = Seconds(now - last_);
+  last_ = now;
   return fixedStep ? kFixedFrame : static_cast<float>(elapsed);
 }
 

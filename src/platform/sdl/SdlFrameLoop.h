@@ -24,21 +24,26 @@ struct LoopOptions {
   // Frames of exactly 1/60 s, as fast as they go: a screenshot then shows the same moment of the
   // game on every machine.
   bool fixedStep = false;
+  // The loop times its own frames. A browser calls Frame() at its animation frame instead, and a
+  // page may neither sleep nor wait for events.
+  bool paced = true;
 };
 
 class SdlFrameLoop {
  public:
   static constexpr int kHiddenFrameMs = 50;
 
-  SdlFrameLoop(Engine& engine, SdlWindow& window, SdlRenderer& renderer)
-      : engine_(&engine), window_(&window), renderer_(&renderer), pump_(window) {}
+  SdlFrameLoop(Engine& engine, SdlWindow& window, SdlRenderer& renderer);
 
   // Answers the process exit code: 0, or 1 when the screenshot could not be written.
   int Run(const LoopOptions& options);
+  // One pass of the loop, the `frame`-th; false once the loop is over (the player quit, or the
+  // screenshot frame is done).
+  bool Frame(const LoopOptions& options, int frame);
 
  private:
   bool PumpEvents();
-  float FrameSeconds(std::uint64_t& last, bool fixedStep) const;
+  float FrameSeconds(bool fixedStep);
   void Pace(std::uint64_t frameStart) const;
   void ApplySleepSetting();
 
@@ -46,7 +51,9 @@ class SdlFrameLoop {
   SdlWindow* window_;
   SdlRenderer* renderer_;
   SdlEventPump pump_;
+  std::uint64_t last_;  // when the previous frame began
   int sleepSetting_ = 0;
+  int exitCode_ = 0;
 };
 
 }  // namespace nk::sdl

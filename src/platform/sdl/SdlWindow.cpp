@@ -81,6 +81,10 @@ Vec2 SdlWindow::PointToPixel(float x, float y) const {
   return {x * pixelsPerPoint_.x, pixelSize_.y - y * pixelsPerPoint_.y};
 }
 
+Vec2 SdlWindow::PixelToPoint(Vec2 pixel) const {
+  return {pixel.x / pixelsPerPoint_.x, (pixelSize_.y - pixel.y) / pixelsPerPoint_.y};
+}
+
 Vec2 SdlWindow::TouchToPixel(float x, float y) const { return {x * pixelSize_.x, (1.0f - y) * pixelSize_.y}; }
 
 }  // namespace nk::sdl

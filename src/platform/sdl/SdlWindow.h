@@ -41,6 +41,8 @@ class SdlWindow {
   bool hiddenFromView() const;
   // A window-system point (origin top-left, in points) as a screen pixel (origin bottom-left).
   Vec2 PointToPixel(float x, float y) const;
+  // The inverse: a screen pixel as a window-system point.
+  Vec2 PixelToPoint(Vec2 pixel) const;
   // A normalised touch position (0..1 over the window, origin top-left) as a screen pixel.
   Vec2 TouchToPixel(float x, float y) const;
 

@@ -148,6 +148,8 @@ TEST_F(Placed, SaveWritesTheLineToTheStore) {
             "LUMBER|1|62.5|" + FloatText(p.x) + "|" + FloatText(p.y) + "|");
   EXPECT_EQ(FloatText(-3.5f), "-3.5");
   EXPECT_EQ(FloatText(1.0f / 3.0f), "0.3333333");
+  EXPECT_EQ(FloatText(350.0f), "350");
+  EXPECT_EQ(FloatText(12345678.0f), "1.234568e+07");
 }
 
 }  // namespace
