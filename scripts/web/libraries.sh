@@ -19,8 +19,7 @@ cmake_library() {
   echo "== $name"
   emcmake cmake -S "$sources/$dir" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$WEB_PREFIX" -DCMAKE_PREFIX_PATH="$WEB_PREFIX" -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" \
-    -DBUILD_SHARED_LIBS=OFF \
-    -DSDL2_DIR="$WEB_PREFIX/lib/cmake/SDL2" "$@" >"$work/$name.configure.log"
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$name.configure.log"
   cmake --build "$work/$name" -j "$JOBS" >"$work/$name.build.log"
   cmake --install "$work/$name" >/dev/null
   mark_done "$name"
@@ -54,13 +53,16 @@ cmake_library box2d box2d-2.4.1 -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTB
 cmake_library freetype freetype-2.12.1+dfsg -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cmake_library sdl2 libsdl2-2.26.5+dfsg -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-cmake_library sdl2-ttf libsdl2-ttf-2.20.1+dfsg -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# emscripten's own SDL2 package file would point the SDL libraries at its unusable port.
+sdl2_here=-DSDL2_DIR="$WEB_PREFIX/lib/cmake/SDL2"
+cmake_library sdl2-ttf libsdl2-ttf-2.20.1+dfsg "$sdl2_here" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+  -DSDL2TTF_SAMPLES=OFF
 # The game hands the mixer raw samples only, so every decoder stays out.
-cmake_library sdl2-mixer libsdl2-mixer-2.6.2+dfsg -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF \
+cmake_library sdl2-mixer libsdl2-mixer-2.6.2+dfsg "$sdl2_here" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=OFF
 # PNG only (the screenshots), through the bundled stb and miniz.
-cmake_library sdl2-image libsdl2-image-2.6.3+dfsg -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
+cmake_library sdl2-image libsdl2-image-2.6.3+dfsg "$sdl2_here" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF \
   -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
   -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
