@@ -35,10 +35,16 @@ TEST(FloatParse, AcceptsWhatFromCharsAcceptsWithItsValue) {
 
 TEST(FloatParse, RefusesPartsAndOtherForms) {
   for (const std::string text : {"", "-", ".", "+1", " 1", "1 ", "1e", "1e+", "1.2.3", "0x1p3", "1,5", "e5",
-                                 "abc", "infx", "1e40", "-1e40"}) {
+                                 "abc", "infx"}) {
     EXPECT_FALSE(ParseFloatText(text).has_value()) << '"' << text << '"';
-    if (text.find("e40") == std::string::npos) EXPECT_FALSE(ParseDoubleText(text).has_value()) << '"' << text << '"';
+    EXPECT_FALSE(ParseDoubleText(text).has_value()) << '"' << text << '"';
   }
+}
+
+TEST(FloatParse, RefusesValuesBeyondTheRange) {
+  EXPECT_FALSE(ParseFloatText("1e40").has_value());
+  EXPECT_FALSE(ParseFloatText("-1e40").has_value());
+  EXPECT_FALSE(ParseFloatText("1e-50").has_value());
   EXPECT_FALSE(ParseDoubleText("1e400").has_value());
 }
 
