@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CurrencyManager.h"
+#include "core/HandleParts.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -63,11 +64,8 @@ GameObject& Page(Scene& scene, GameObject& panel, TokenShop& shop, int first, co
   for (int i = 0; i < kRowsPerPage; ++i) OfferRow(scene, page, shop, first + i, kRowTop - kRowStep * i);
   ui::Label(scene, page, "", Centred({0.5f, 0.0f}, {0.0f, 102.0f}, {120.0f, 30.0f}), ui::Style(22.0f, ui::kParchment))
       .text = std::to_string(first / kRowsPerPage + 1) + " / 2";
-  Ref<TokenShop> self(&shop);
   ui::TextButton(scene, page, turnName, turnText, Centred({0.5f, 0.0f}, {turnX, 44.0f}, {200.0f, 54.0f}), ui::kBlueButton,
-                 [self, turn] {
-                   if (TokenShop* s = self.Get()) (s->*turn)();
-                 });
+                 Bind(shop, turn));
   return page;
 }
 
@@ -93,14 +91,10 @@ void BuildTokenShopPanel(Scene& scene, GameObject& canvas, TokenShop& shop, Butt
   GameObject& second = Page(scene, panel, shop, kRowsPerPage, "tokens.prev", "Back", -250.0f, &TokenShop::Prev);
   second.SetActive(false);
   shop.page2 = &second;
-  Ref<GameObject> windowRef(&window);
   ui::TextButton(scene, panel, "tokens.close", "Close", Centred({0.5f, 0.0f}, {0.0f, 44.0f}, {200.0f, 54.0f}), ui::kRedButton,
-                 [windowRef] {
-                   if (GameObject* w = windowRef.Get()) w->SetActive(false);
-                 });
+                 HideAction(window));
   window.SetActive(false);
-  Ref<TokenShop> self(&shop);
-  badge.AddListener([self, windowRef] {
+  badge.AddListener([self = Ref<TokenShop>(&shop), windowRef = Ref<GameObject>(&window)] {
     if (TokenShop* s = self.Get()) s->OpenTokenShp(windowRef.Get());
   });
 }
