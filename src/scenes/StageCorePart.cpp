@@ -222,8 +222,6 @@ constexpr Vec2 kHintSize{380.0f, 220.0f};
 constexpr float kButtonlessHintHeight = 160.0f;  // a card without a button: the text alone
 constexpr float kHintTop = 80.0f;  // canvas units below the top edge
 constexpr float kHintMargin = 10.0f;
-// The night hint closes itself after this many seconds of game time (or at its button).
-constexpr float kNightHintSeconds = 14.0f;
 
 // A hint card of the tutorial, hidden until the tutorial shows it, at the left edge: across from
 // the building panels on the right. Its text is named (`hint.NAME`) so the layout can be checked.
@@ -263,7 +261,8 @@ void BuildTutorial(StageContext& ctx, Tutorial& tutorial, DayNightManager& clock
                            "Night! Zombies march in from the edges of the map. Towers fire on their own; fire "
                            "your arrows with the right stick (or the mouse).");
   HintButton(ctx, night, "tutorial.night", HideAction(night));
-  night.AddComponent<DestroyOnTime>(kNightHintSeconds);
+  // It closes itself too, after the HUD templates' time (set once they are read).
+  night.AddComponent<DestroyOnTime>();
   tutorial.moveTutorial = &move;
   tutorial.castleTutorial = &castle;
   tutorial.resourceTutorial = &resources;

@@ -22,8 +22,11 @@ StageData::LoadResult StageData::Load(int stage, const std::string& assetsDir) {
   if (!hero.templates) return {std::nullopt, hero.error};
   UpgradeTemplates::LoadResult upgrades = UpgradeTemplates::Load(templates + "upgrades.json");
   if (!upgrades.templates) return {std::nullopt, upgrades.error};
+  HudTemplates::LoadResult hud = HudTemplates::Load(templates + "hud.json");
+  if (!hud.templates) return {std::nullopt, hud.error};
   return {StageData{std::move(*map.map), std::move(*catalog.catalog), std::move(*zombies.templates),
-                    std::move(*defences.templates), std::move(*hero.templates), std::move(*upgrades.templates)},
+                    std::move(*defences.templates), std::move(*hero.templates), std::move(*upgrades.templates),
+                    std::move(*hud.templates)},
           ""};
 }
 

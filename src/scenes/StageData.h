@@ -1,6 +1,6 @@
 #pragma once
 // Everything a stage is built from in assets/: its Tiled map, the building catalogue and the
-// zombie, defence, hero and upgrade templates. Read once when the stage starts and handed to every
+// zombie, defence, hero, upgrade and HUD templates. Read once when the stage starts and handed to every
 // part of the scene; each file is checked when read, and a stage whose data does not load must not start.
 #include <optional>
 #include <string>
@@ -8,6 +8,7 @@
 #include "scenes/BuildingCatalog.h"
 #include "scenes/DefenceTemplates.h"
 #include "scenes/HeroTemplates.h"
+#include "scenes/HudTemplates.h"
 #include "scenes/StageMap.h"
 #include "scenes/UpgradeTemplates.h"
 #include "scenes/ZombieTemplates.h"
@@ -28,6 +29,7 @@ struct StageData {
   DefenceTemplates defences;
   HeroTemplates hero;
   UpgradeTemplates upgrades;
+  HudTemplates hud;
 };
 
 struct StageData::LoadResult {
