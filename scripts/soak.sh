@@ -3,7 +3,8 @@
 # kept standing by striking down every zombie through the night and tokens spent each morning.
 # The asan build must finish every run with no AddressSanitizer, leak or UndefinedBehaviorSanitizer
 # report; the release build's peak memory after 10 days and after SOAK_DAYS days is printed to show
-# it stays flat. Usage: scripts/soak.sh [asan-build-dir] [release-build-dir]
+# it stays flat. SOAK_STAGES picks stages (default "1 2 3 4"); runs of different stages may go side
+# by side. Usage: scripts/soak.sh [asan-build-dir] [release-build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 asan=${1:-build/asan}
@@ -36,7 +37,7 @@ folder() {
 }
 
 failed=0
-for stage in 1 2 3 4; do
+for stage in ${SOAK_STAGES:-1 2 3 4}; do
   script "$stage" "$days" > "$work/stage$stage.nks"
   script "$stage" 10 > "$work/stage$stage-10.nks"
   dir=$(folder "$stage" "asan$stage")
@@ -49,9 +50,11 @@ for stage in 1 2 3 4; do
   fi
   reached=$(tail -1 "$work/asan$stage.out" | grep -o '"day":[0-9]*' | grep -o '[0-9]*$')
   short=$(folder "$stage" "short$stage"); long=$(folder "$stage" "long$stage")
-  /usr/bin/time -o "$work/rss10" -f %M "$release/nightkeep" sim --script "$work/stage$stage-10.nks" --data-dir "$short" > /dev/null 2>&1
-  /usr/bin/time -o "$work/rssN" -f %M "$release/nightkeep" sim --script "$work/stage$stage.nks" --data-dir "$long" > /dev/null 2>&1
-  rss10=$(cat "$work/rss10"); rssN=$(cat "$work/rssN")
+  /usr/bin/time -o "$work/rss10-$stage" -f %M "$release/nightkeep" sim --script "$work/stage$stage-10.nks" \
+    --data-dir "$short" > /dev/null 2>&1
+  /usr/bin/time -o "$work/rssN-$stage" -f %M "$release/nightkeep" sim --script "$work/stage$stage.nks" \
+    --data-dir "$long" > /dev/null 2>&1
+  rss10=$(cat "$work/rss10-$stage"); rssN=$(cat "$work/rssN-$stage")
   echo "stage $stage: asan run reached day $reached with no report; release peak memory ${rss10} KB after 10 days, ${rssN} KB after $days"
   [ "${reached:-0}" -ge "$days" ] || failed=1
 done
