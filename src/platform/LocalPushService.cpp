@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <system_error>
 
 #include "platform/Application.h"
+#include "platform/DataReader.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ProcessState.h"
@@ -36,8 +36,13 @@ std::string RandomToken() {
 
 // A message file: a JSON object with a text "from" and an optional object "data" of texts.
 std::optional<PushMessage> ReadMessage(const fs::path& path) {
-  std::ifstream in(path);
-  const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  // Through the checked reader: a message nested thousands deep once overflowed the stack.
+  nlohmann::json document;
+  try {
+    document = DataReader::ReadFile(path.string());
+  } catch (const DataReader::Refused&) {
+    return std::nullopt;
+  }
   if (!document.is_object() || !document.contains("from") || !document["from"].is_string()) return std::nullopt;
   PushMessage message{document["from"].get<std::string>(), {}};
   if (const auto data = document.find("data"); data != document.end()) {

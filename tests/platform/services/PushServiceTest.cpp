@@ -63,6 +63,8 @@ TEST_F(PushTest, TheTokenArrivesOnTheNextFrame) {
 TEST_F(PushTest, InboxMessagesAreDeliveredOnceAndBadFilesSetAside) {
   Drop("1.json", R"({"from": "studio", "data": {"kind": "event", "day": 3}})");
   Drop("2.json", R"({"data": {}})");
+  // Nested far deeper than any message: 100 000 levels once overflowed the stack.
+  Drop("3.json", R"({"from": "deep", "data": {"k": )" + std::string(100000, '[') + std::string(100000, ']') + "}}");
   Drop("note.txt", "not a message");
   service().Pump(0.5f);
   Frame();
@@ -75,6 +77,7 @@ TEST_F(PushTest, InboxMessagesAreDeliveredOnceAndBadFilesSetAside) {
   EXPECT_EQ(messages[0].data.at("day"), "3");
   EXPECT_FALSE(fs::exists(LocalPushService::Folder() + "/1.json"));
   EXPECT_TRUE(fs::exists(LocalPushService::Folder() + "/2.json.bad"));
+  EXPECT_TRUE(fs::exists(LocalPushService::Folder() + "/3.json.bad"));
   EXPECT_TRUE(fs::exists(LocalPushService::Folder() + "/note.txt"));
   service().DeliverInbox();
   Frame();
