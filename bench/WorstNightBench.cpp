@@ -169,7 +169,7 @@ class Night {
     Heal();
     Refill();
     KeepShotsFlying();
-    Audio::TakeStarted();  // the cue log keeps every cue until someone takes it, as the sim's `state` does
+    Audio::TakeStarted();  // drained as the sim's `state` does
     if (++frames_ % kSamplingFrames == 0) Sample();
   }
   void Frame() {

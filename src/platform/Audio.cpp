@@ -25,11 +25,16 @@ float Audio::clipLength(const std::string& clip) {
   return found != lengths.end() ? found->second : kDefaultClipLength;
 }
 
-const std::vector<std::string>& Audio::StartedSince() { return state().started; }
+const std::vector<std::string>& Audio::StartedSince() {
+  State& s = state();
+  s.listed.clear();
+  for (size_t i = 0; i < s.count; ++i) s.listed.push_back(s.started[(s.oldest + i) % State::kKept]);
+  return s.listed;
+}
 
 std::vector<std::string> Audio::TakeStarted() {
-  std::vector<std::string> taken;
-  taken.swap(state().started);
+  std::vector<std::string> taken = StartedSince();
+  state().count = 0;
   return taken;
 }
 
@@ -43,16 +48,19 @@ AudioBackend* Audio::backend() { return state().backend; }
 
 void Audio::Reset() {
   State& s = state();
-  s.started.clear();
+  s.count = 0;
   SetVolume(1.0f);
 }
 
 void Audio::RecordStart(const std::string& clip) {
   // Only the automation reads the log; in the window nobody empties it, so it keeps the latest.
-  constexpr size_t kKept = 256;
-  auto& started = state().started;
-  if (started.size() >= kKept) started.erase(started.begin(), started.begin() + kKept / 2);
-  started.push_back(clip);
+  State& s = state();
+  if (s.count == State::kKept) {
+    s.oldest = (s.oldest + 1) % State::kKept;
+    s.count -= 1;
+  }
+  s.started[(s.oldest + s.count) % State::kKept].assign(clip);
+  s.count += 1;
 }
 
 int Audio::NextSourceId() { return state().nextSourceId++; }

@@ -1,6 +1,7 @@
 #pragma once
 // The audio model's shared state: the global volume, the clip lengths, the log of cues started
 // and the output backend. Sources (AudioSource) keep their own play state and report here.
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,7 +35,8 @@ class Audio {
   static void SetClipLength(const std::string& clip, float seconds);
   static float clipLength(const std::string& clip);
 
-  // Clip names started since the last TakeStarted, in start order (the automation's "cues").
+  // Clip names started since the last TakeStarted, in start order (the automation's "cues"); the
+  // latest 256 when more were started.
   static const std::vector<std::string>& StartedSince();
   static std::vector<std::string> TakeStarted();
 
@@ -53,7 +55,12 @@ class Audio {
   struct State {
     float volume = 1.0f;
     std::unordered_map<std::string, float> clipLengths;
-    std::vector<std::string> started;
+    // A ring of reused names: recording a start does not reach the heap once the slots have grown.
+    static constexpr size_t kKept = 256;
+    std::array<std::string, kKept> started;
+    size_t oldest = 0;
+    size_t count = 0;
+    std::vector<std::string> listed;  // StartedSince's answer, built when asked
     AudioBackend* backend = nullptr;
     int nextSourceId = 1;
   };

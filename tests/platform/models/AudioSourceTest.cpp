@@ -88,6 +88,16 @@ TEST_F(AudioSourceTest, ALoopingSourceWrapsAndOnlyStopWillEndIt) {
   EXPECT_EQ(source->time(), 0.0f);
 }
 
+TEST_F(AudioSourceTest, TheCueLogKeepsTheLatestStartsInOrder) {
+  for (int i = 0; i < 300; ++i) Audio::RecordStart(fmt::format("cue number {}", i));
+  const std::vector<std::string> kept = Audio::TakeStarted();
+  ASSERT_EQ(kept.size(), 256u);
+  EXPECT_EQ(kept.front(), "cue number 44");
+  EXPECT_EQ(kept.back(), "cue number 299");
+  Audio::RecordStart("after");
+  EXPECT_THAT(Audio::StartedSince(), ElementsAre("after"));
+}
+
 TEST_F(AudioSourceTest, AnUnknownClipLastsOneSecond) {
   source->clip = "never_registered";
   source->Play();
