@@ -20,8 +20,9 @@ ENV = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
 FRAME = 1.0 / 60.0
 
 # A base on stage 1 past the tutorial: castle, two lumber mills, two crystal mines.
-DAY_BASE = """click menu.new.1
-frames 5
+DAY_BASE = """click privacy.accept
+click menu.new.1
+wait 4
 click tutorial.move
 frames 5
 build CASTLE 0.5 0.5

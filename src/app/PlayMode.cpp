@@ -1,5 +1,7 @@
 #include "app/PlayMode.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include <fstream>
@@ -20,7 +22,22 @@ namespace nk {
 
 namespace {
 
-// Plays `path` through the sim commands with the window drawing every frame.
+// Draws each frame and shows it at once, as the window's own loop does: the renderer keeps the
+// commands of a frame that is never shown, so a long script would otherwise grow without end.
+class ShownFrames final : public Renderer {
+ public:
+  ShownFrames(Renderer& drawing, SDL_Renderer* window) : drawing_(&drawing), window_(window) {}
+  void Draw(Scene& scene) override {
+    drawing_->Draw(scene);
+    SDL_RenderPresent(window_);
+  }
+
+ private:
+  Renderer* drawing_;
+  SDL_Renderer* window_;
+};
+
+// Plays `path` through the sim commands with the window drawing and showing every frame.
 bool PlayScript(Engine& engine, Renderer& renderer, const std::string& path) {
   std::ifstream in(path);
   if (!in) {
@@ -75,7 +92,8 @@ int RunPlay(RuntimeOptions options, const PlayOptions& play) {
   game.UseSounds(sounds.get());
   game.ShowLoading(1.0f);
   game.Boot(options);
-  if (!play.script.empty() && !PlayScript(game.engine(), game.renderer(), play.script)) return 2;
+  ShownFrames shown(game.renderer(), game.window().renderer());
+  if (!play.script.empty() && !PlayScript(game.engine(), shown, play.script)) return 2;
   sdl::LoopOptions loop;
   loop.screenshot = play.screenshot;
   loop.frames = play.frames > 0 || play.screenshot.empty() ? play.frames : PlayOptions::kScreenshotFrames;

@@ -342,6 +342,7 @@ void Scene::Unload(Scene& next) {
   std::vector<std::unique_ptr<GameObject>> keep;
   for (auto& o : objects_) {
     if (!o->destroyed_ && o->root()->survives_) {
+      view_->Forget(*o);
       o->scene_ = &next;
       keep.push_back(std::move(o));
     }

@@ -23,10 +23,9 @@ void CloseUpList(std::vector<SpriteRenderer*>& list, size_t SpriteRenderer::*slo
 
 }  // namespace
 
-ViewTracker::~ViewTracker() {
-  // Drawings kept for the next scene must not reach back into this one.
-  for (SpriteRenderer* r : renderers_) {
-    if (r != nullptr) r->tracker_ = nullptr;
+void ViewTracker::Forget(GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (auto* r = dynamic_cast<SpriteRenderer*>(component.get())) Remove(*r);
   }
 }
 

@@ -22,11 +22,12 @@ class ViewTracker {
   explicit ViewTracker(Scene& scene) : scene_(&scene) {}
   ViewTracker(const ViewTracker&) = delete;
   ViewTracker& operator=(const ViewTracker&) = delete;
-  ~ViewTracker();
   void Update();
 
   void Add(SpriteRenderer& renderer);
   void Remove(SpriteRenderer& renderer);
+  // `object` is kept for the next scene: its drawings must not reach back into this one.
+  void Forget(GameObject& object);
   // In the order shown; a drawing hidden during this frame leaves a nullptr until its end.
   const std::vector<SpriteRenderer*>& renderers() const { return renderers_; }
 
