@@ -161,8 +161,9 @@ json DataReader::Parse(const std::string& text) {
   if (Nesting(text) > kMaxNesting) throw Refused("nests deeper than " + std::to_string(kMaxNesting) + " levels");
   try {
     return json::parse(text);
-  } catch (const json::parse_error& e) {
-    // The library's message ends with where and why: "parse error at line 3, column 7: ...".
+  } catch (const json::exception& e) {
+    // A syntax error, or a number too large for a double (1e400); the library's message ends with
+    // where and why: "parse error at line 3, column 7: ...".
     const std::string what = e.what();
     throw Refused("is not valid JSON: " + what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2));
   }

@@ -53,6 +53,9 @@ TEST(DataReader, DeepDocumentsAreRefusedAndBracketsInTextsDoNotCount) {
   const std::string texts = R"({"a": "[[[[\"[[[[", "b": ")" + std::string(100, '{') + "\"}";
   EXPECT_EQ(DataReader::Parse(texts).size(), 2u);
   EXPECT_NE(Refusal([&] { DataReader::Parse("{\"a\": "); }).find("is not valid JSON: parse error"), std::string::npos);
+  // Past a double's range the library throws another kind of error, which once escaped the loaders.
+  EXPECT_NE(Refusal([&] { DataReader::Parse("[3333E3333]"); }).find("is not valid JSON: number overflow"),
+            std::string::npos);
 }
 
 }  // namespace
