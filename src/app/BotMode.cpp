@@ -25,6 +25,7 @@ constexpr int kLoadFrames = 600;   // the stage has ten seconds to load
 constexpr int kSettleFrames = 60;  // the stage's opening fade
 constexpr int kIdleFrames = 60;    // a second between two looks at the purse by day
 constexpr float kHomeSeconds = 4.0f;
+constexpr int kAdsADay = 2;
 constexpr float kHomeSlack = 1.0f;
 // The hero's post: just below the castle's walls, where the towers cover it.
 constexpr Vec2 kPostOffset{0.0f, -2.4f};
@@ -163,8 +164,9 @@ bool BotMode::HeroDied() const {
 
 void BotMode::Morning() {
   if (view_.IsGameOver()) return;
-  // A decent player watches each offer once a day: it pays the day number times 150.
-  for (const char* kind : {"wood", "crystal"}) pilot_.WatchOfferAd(kind);
+  // A decent player watches two offers a day (each pays the day number times 150), each time
+  // the one of the currency the base is shorter of.
+  for (int watched = 0; watched < kAdsADay; ++watched) pilot_.WatchOfferAd(BotStrategy::ScarcerCurrency(view_.State()));
   const json state = view_.State();
   if (const auto offer = BotStrategy::TokenOfferToBuy(state)) {
     pilot_.BuyWithTokens(*offer, BotStrategy::ScarcerCurrency(state));

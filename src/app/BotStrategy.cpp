@@ -63,21 +63,18 @@ struct BotStrategy::Base {
   std::vector<Vec2> guarded;  // the castle first, then the producers
   std::vector<Vec2> fronts;   // on the way in from each spawn point
 
-  // The guarded building or front with the fewest defences around it; the castle wins a tie.
-  Vec2 MostExposed() const {
-    Vec2 exposed = castle;
-    int fewest = std::numeric_limits<int>::max();
+  // The guarded buildings and fronts, those with the fewest defences around them first; the
+  // castle wins a tie.
+  std::vector<Vec2> ByExposure() const {
     std::vector<Vec2> places = guarded;
     places.insert(places.end(), fronts.begin(), fronts.end());
-    for (Vec2 g : places) {
-      int cover = 0;
-      for (Vec2 d : defences) cover += Vec2::Distance(d, g) < kCoverRange ? 1 : 0;
-      if (cover < fewest) {
-        fewest = cover;
-        exposed = g;
-      }
-    }
-    return exposed;
+    const auto cover = [&](Vec2 g) {
+      int n = 0;
+      for (Vec2 d : defences) n += Vec2::Distance(d, g) < kCoverRange ? 1 : 0;
+      return n;
+    };
+    std::stable_sort(places.begin(), places.end(), [&](Vec2 a, Vec2 b) { return cover(a) < cover(b); });
+    return places;
   }
 
   Base(const nlohmann::json& state, const std::vector<std::optional<MixedPrice>>& upgrades, const BotMap& map) {
@@ -160,7 +157,12 @@ std::vector<BotAction> BotStrategy::DefenceWishes(const Base& base, const BotMap
       wishes.push_back({BotAction::Kind::kBuild, BuildingType::GREAT_HALL, *hall, 0});
     }
   }
-  const auto site = map.DefenceSite(base.MostExposed(), base.defences, map.FootprintOf(BuildingType::BALLISTA_TOWER));
+  // The most exposed place that still has room; a crowded one gives way to the next.
+  std::optional<BotSite> site;
+  for (Vec2 place : base.ByExposure()) {
+    site = map.DefenceSite(place, base.defences, map.FootprintOf(BuildingType::BALLISTA_TOWER));
+    if (site) break;
+  }
   if (site) {
     int towers = 0;
     for (BuildingType t : kTowers) towers += base.Count(t);
