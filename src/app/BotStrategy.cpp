@@ -11,7 +11,7 @@ namespace nk {
 namespace {
 
 // Producers farther than this from the castle are hard to hold.
-constexpr float kProducerReach = 14.0f;
+constexpr float kProducerReach = 18.0f;
 // A building counts as guarded by the defences within this distance.
 constexpr float kCoverRange = 5.0f;
 constexpr int kMostProducers = 8;
