@@ -22,6 +22,9 @@ constexpr float kRowStep = 64.0f;
 constexpr int kLeft = 3;   // TextAlign::MiddleLeft
 constexpr int kRight = 5;  // TextAlign::MiddleRight
 
+// A purchase sounds like one, not like a plain interface click.
+constexpr const char* kBuyCue = "Buy_material";
+
 // The three ways an offer pays out, left to right on every row.
 struct PayOut {
   const char* name;
@@ -39,7 +42,8 @@ void PayOutButton(Scene& scene, GameObject& row, TokenShop& shop, const PayOut& 
   Button& button = ui::TextButton(scene, row, name, "", Centred({0.5f, 0.5f}, {pay.x, 0.0f}, {92.0f, 50.0f}),
                                   ui::kGreenButton, [self, buy = pay.buy, offer] {
                                     if (TokenShop* s = self.Get()) (s->*buy)(offer);
-                                  });
+                                  },
+                                  kBuyCue);
   ui::Sprite(scene, button.gameObject(), name + ".icon", pay.icon, Centred({0.5f, 0.5f}, {}, {40.0f, 40.0f}));
 }
 
