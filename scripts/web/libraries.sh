@@ -17,6 +17,8 @@ cmake_library() {
   shift 2
   done_already "$name" && return 0
   echo "== $name"
+  # A build stopped half way leaves a build folder CMake cannot configure again: start it afresh.
+  rm -rf "$work/$name"
   emcmake cmake -S "$sources/$dir" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$WEB_PREFIX" -DCMAKE_PREFIX_PATH="$WEB_PREFIX" -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$name.configure.log"
@@ -30,6 +32,7 @@ sqlite() {
   done_already sqlite && return 0
   echo "== sqlite"
   local build="$work/sqlite"
+  rm -rf "$build"
   mkdir -p "$build"
   (cd "$build" && "$sources"/sqlite3-*/configure --disable-tcl >configure.log && make sqlite3.c >make.log)
   emcc -O2 -c "$build/sqlite3.c" -o "$build/sqlite3.o" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION
