@@ -1,5 +1,7 @@
 #include "platform/DataReader.h"
 
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -89,6 +91,10 @@ float DataReader::Number(const std::string& key, Bound bound) const {
 }
 
 int DataReader::Whole(const std::string& key, Bound bound) const { return WholeAt(Required(key), Name(key), bound); }
+
+void DataReader::Version(int expected) const {
+  if (Whole("version", AtLeast(1)) != expected) throw Refused("version must be " + std::to_string(expected));
+}
 
 bool DataReader::Flag(const std::string& key) const {
   const json& value = Required(key);

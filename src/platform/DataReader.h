@@ -51,6 +51,8 @@ class DataReader {
   // A whole number that fits an int.
   int Whole(const std::string& key, Bound bound) const;
   bool Flag(const std::string& key) const;
+  // The file's "version": a whole number of at least 1 that must be `expected`.
+  void Version(int expected) const;
   Color Colour(const std::string& key) const;
   Vec2 Point(const std::string& key) const;
   // An array of at least `minSize` entries.

@@ -78,9 +78,7 @@ void ReadShared(const DataReader& doc, BuildingCatalog& catalog) {
 
 BuildingCatalog Read(const json& data) {
   const DataReader doc(data, "");
-  if (doc.Whole("version", AtLeast(1)) != BuildingCatalog::kVersion) {
-    throw Refused("version must be " + std::to_string(BuildingCatalog::kVersion));
-  }
+  doc.Version(BuildingCatalog::kVersion);
   BuildingCatalog catalog;
   const DataReader kinds = doc.Object("kinds");
   for (BuildingType type : kBuildingTypes) catalog.kinds[static_cast<size_t>(type)] = ReadKind(kinds, type);

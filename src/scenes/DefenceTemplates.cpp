@@ -106,9 +106,7 @@ void CheckReferences(const DefenceTemplates& t) {
 
 DefenceTemplates Read(const json& data) {
   const DataReader root(data, "");
-  if (root.Whole("version", AtLeast(1)) != DefenceTemplates::kVersion) {
-    throw Refused("version must be " + std::to_string(DefenceTemplates::kVersion));
-  }
+  root.Version(DefenceTemplates::kVersion);
   DefenceTemplates t;
   const DataReader towers = root.Object("towers");
   for (const char* kind : DefenceTemplates::kTowerKinds) {

@@ -90,9 +90,7 @@ HeroCameraDef ReadCamera(const DataReader& f) {
 
 HeroTemplates Read(const json& data) {
   const DataReader root(data, "");
-  if (root.Whole("version", AtLeast(1)) != HeroTemplates::kVersion) {
-    throw Refused("version must be " + std::to_string(HeroTemplates::kVersion));
-  }
+  root.Version(HeroTemplates::kVersion);
   HeroTemplates t;
   t.hero = ReadBody(root.Object("hero"));
   t.shooter = ReadShooter(root.Object("shooter"));

@@ -16,9 +16,7 @@ constexpr double kLargestInset = 300.0;
 
 HudTemplates Read(const json& data) {
   const DataReader root(data, "");
-  if (root.Whole("version", AtLeast(1)) != HudTemplates::kVersion) {
-    throw Refused("version must be " + std::to_string(HudTemplates::kVersion));
-  }
+  root.Version(HudTemplates::kVersion);
   HudTemplates t;
   t.duskWarningSeconds = root.Number("duskWarningSeconds", Range(1, 180));
   t.nightHintSeconds = root.Number("nightHintSeconds", Range(1, 120));

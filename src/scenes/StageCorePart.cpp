@@ -39,7 +39,6 @@ namespace nk {
 
 namespace {
 
-constexpr int kLeft = 3;  // TextAlign::MiddleLeft
 
 // Canvas orders, bottom to top.
 constexpr int kFogOrder = 0;
@@ -103,7 +102,7 @@ Ref<Text> ResourceSlot(Scene& scene, GameObject& bar, const char* name, const ch
   const float x = 6.0f + kSlotWidth * static_cast<float>(slot);
   ui::Sprite(scene, bar, std::string(name) + ".icon", icon, Centred({0.0f, 0.5f}, {x + 18.0f, 0.0f}, {34.0f, 34.0f}));
   Text& text = ui::Label(scene, bar, name, Centred({0.0f, 0.5f}, {x + 66.0f, 0.0f}, {60.0f, 40.0f}),
-                         Style(24.0f, Color::White(), true, kLeft));
+                         Style(24.0f, Color::White(), true, ui::kAlignLeft));
   return &text;
 }
 
@@ -303,7 +302,7 @@ void BuildPauseMenu(StageContext& ctx, GameManager& game, GameObject& windows) {
 Ref<Text> StatRow(Scene& scene, GameObject& panel, const char* name, const char* icon, const char* english, float y) {
   if (icon != nullptr) ui::Sprite(scene, panel, std::string(name) + ".icon", icon, Centred({0.5f, 1.0f}, {-190.0f, y}, {36.0f, 36.0f}));
   ui::Caption(scene, panel, english, Centred({0.5f, 1.0f}, {-40.0f, y}, {240.0f, 36.0f}),
-              Style(24.0f, ui::kParchment, false, kLeft));
+              Style(24.0f, ui::kParchment, false, ui::kAlignLeft));
   return &ui::Label(scene, panel, name, Centred({0.5f, 1.0f}, {170.0f, y}, {160.0f, 36.0f}), Style(26.0f, ui::kGold, true));
 }
 

@@ -27,7 +27,6 @@ constexpr float kRowHeight = 76.0f;
 constexpr float kRowGap = 6.0f;
 constexpr float kHeaderHeight = 104.0f;
 constexpr float kFooterHeight = 84.0f;
-constexpr int kLeft = 3;  // TextAlign::MiddleLeft
 // The window is tall enough to reach the build bar; nothing of the bar may show through it.
 constexpr Color kOpaqueWood{ui::kWood.r, ui::kWood.g, ui::kWood.b, 1.0f};
 
@@ -77,7 +76,7 @@ void BuyControl(Scene& scene, GameObject& row, Upgrades& upgrades, const RowDef&
                                 ui::kWoodDark, 12.0f, false);
   ui::Sprite(scene, price, name + ".priceIcon", "icon.essence", Centred({0.0f, 0.5f}, {18.0f, 0.0f}, {30.0f, 30.0f}));
   stuff.priceText = &ui::Label(scene, price, name + ".price", Centred({0.0f, 0.5f}, {60.0f, 0.0f}, {52.0f, 36.0f}),
-                               ui::Style(22.0f, ui::kGold, true, kLeft));
+                               ui::Style(22.0f, ui::kGold, true, ui::kAlignLeft));
   Ref<Upgrades> self(&upgrades);
   ui::TextButton(scene, group, name, "Buy", Centred({1.0f, 0.5f}, {-60.0f, 0.0f}, {120.0f, 54.0f}), ui::kGreenButton,
                  [self, buy = def.buy] {
@@ -93,9 +92,9 @@ void BuildRow(Scene& scene, GameObject& panel, Upgrades& upgrades, const RowDef&
   ui::Sprite(scene, row, name + ".icon", std::string("icon.upgrade.") + def.line,
              Centred({0.0f, 0.5f}, {44.0f, 0.0f}, {60.0f, 60.0f}));
   ui::Caption(scene, row, def.title, Centred({0.0f, 0.5f}, {210.0f, 13.0f}, {240.0f, 32.0f}),
-              ui::Style(24.0f, ui::kGold, true, kLeft));
+              ui::Style(24.0f, ui::kGold, true, ui::kAlignLeft));
   ui::Caption(scene, row, def.effect, Centred({0.0f, 0.5f}, {210.0f, -16.0f}, {240.0f, 24.0f}),
-              ui::Style(16.0f, ui::kParchment, false, kLeft));
+              ui::Style(16.0f, ui::kParchment, false, ui::kAlignLeft));
   stuff.lvlText = &ui::Label(scene, row, name + ".level", Centred({0.0f, 0.5f}, {430.0f, 13.0f}, {150.0f, 30.0f}),
                              ui::Style(22.0f, Color::White(), true));
   stuff.pbFiller = &ProgressBar(scene, row, name, Centred({0.0f, 0.5f}, {430.0f, -15.0f}, {150.0f, 14.0f}));
@@ -112,7 +111,7 @@ void BuildHeader(Scene& scene, GameObject& panel) {
                                 ui::kWoodDark, 14.0f, false);
   ui::Sprite(scene, stock, "upgrades.stockIcon", "icon.essence", Centred({0.0f, 0.5f}, {26.0f, 0.0f}, {36.0f, 36.0f}));
   Text& count = ui::Label(scene, stock, "upgrades.essence", Centred({0.0f, 0.5f}, {88.0f, 0.0f}, {88.0f, 40.0f}),
-                          ui::Style(26.0f, Color::White(), true, kLeft));
+                          ui::Style(26.0f, Color::White(), true, ui::kAlignLeft));
   stock.AddComponent<EssenceCounter>().text = &count;
 }
 

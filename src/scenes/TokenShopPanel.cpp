@@ -19,8 +19,6 @@ constexpr Vec2 kPanelSize{760.0f, 560.0f};
 constexpr int kRowsPerPage = 5;
 constexpr float kRowTop = -158.0f;
 constexpr float kRowStep = 64.0f;
-constexpr int kLeft = 3;   // TextAlign::MiddleLeft
-constexpr int kRight = 5;  // TextAlign::MiddleRight
 
 // A purchase sounds like one, not like a plain interface click.
 constexpr const char* kBuyCue = "Buy_material";
@@ -52,10 +50,10 @@ void OfferRow(Scene& scene, GameObject& page, TokenShop& shop, int offer, float 
   const TokenItem item = TokenShop::Offers()[static_cast<size_t>(offer)];
   GameObject& row = ui::Panel(scene, page, "Offer" + std::to_string(offer), Centred({0.5f, 1.0f}, {0.0f, y}, {700.0f, 56.0f}),
                               ui::kWoodDark, 12.0f, false);
-  ui::Label(scene, row, "", Centred({0.5f, 0.5f}, {-250.0f, 0.0f}, {150.0f, 44.0f}), ui::Style(30.0f, ui::kGold, true, kRight))
+  ui::Label(scene, row, "", Centred({0.5f, 0.5f}, {-250.0f, 0.0f}, {150.0f, 44.0f}), ui::Style(30.0f, ui::kGold, true, ui::kAlignRight))
       .text = CurrencyManager::GetSuffix(item.value);
   ui::Sprite(scene, row, "PriceIcon", "icon.token", Centred({0.5f, 0.5f}, {-130.0f, 0.0f}, {34.0f, 34.0f}));
-  ui::Label(scene, row, "", Centred({0.5f, 0.5f}, {-68.0f, 0.0f}, {80.0f, 44.0f}), ui::Style(26.0f, Color::White(), true, kLeft))
+  ui::Label(scene, row, "", Centred({0.5f, 0.5f}, {-68.0f, 0.0f}, {80.0f, 44.0f}), ui::Style(26.0f, Color::White(), true, ui::kAlignLeft))
       .text = std::to_string(item.price);
   for (const PayOut& pay : kPayOuts) PayOutButton(scene, row, shop, pay, offer);
 }
@@ -78,7 +76,7 @@ void Header(Scene& scene, GameObject& panel, TokenShop& shop) {
               ui::Style(40.0f, ui::kGold, true));
   ui::Sprite(scene, panel, "CountIcon", "icon.token", Centred({1.0f, 1.0f}, {-150.0f, -44.0f}, {40.0f, 40.0f}));
   shop.tokenText = &ui::Label(scene, panel, "tokens.count", Centred({1.0f, 1.0f}, {-80.0f, -44.0f}, {100.0f, 44.0f}),
-                              ui::Style(30.0f, Color::White(), true, kLeft));
+                              ui::Style(30.0f, Color::White(), true, ui::kAlignLeft));
   const UiLabelStyle column = ui::Style(20.0f, ui::kParchment);
   ui::Caption(scene, panel, "You get", Centred({0.5f, 1.0f}, {-250.0f, -104.0f}, {150.0f, 30.0f}), column);
   ui::Caption(scene, panel, "Price", Centred({0.5f, 1.0f}, {-100.0f, -104.0f}, {120.0f, 30.0f}), column);

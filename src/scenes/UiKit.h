@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/Text.h"
 
 namespace nk {
 
@@ -38,6 +39,10 @@ struct UiLabelStyle {
 };
 
 namespace ui {
+
+// The alignments labels use besides the centred default, as UiLabelStyle stores them.
+inline constexpr int kAlignLeft = static_cast<int>(TextAlign::MiddleLeft);
+inline constexpr int kAlignRight = static_cast<int>(TextAlign::MiddleRight);
 
 // Colours of the game's interface.
 inline constexpr Color kWood{0.36f, 0.24f, 0.15f, 0.94f};

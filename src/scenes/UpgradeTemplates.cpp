@@ -30,9 +30,7 @@ UpgradeLevelsDef ReadLine(const DataReader& f, const std::string& line) {
 
 UpgradeTemplates Read(const json& data) {
   const DataReader root(data, "");
-  if (root.Whole("version", AtLeast(1)) != UpgradeTemplates::kVersion) {
-    throw Refused("version must be " + std::to_string(UpgradeTemplates::kVersion));
-  }
+  root.Version(UpgradeTemplates::kVersion);
   UpgradeTemplates t;
   for (size_t i = 0; i < UpgradeTemplates::kLines.size(); ++i) {
     t.lines[i] = ReadLine(root.Object(UpgradeTemplates::kLines[i]), UpgradeTemplates::kLines[i]);

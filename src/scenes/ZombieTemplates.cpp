@@ -99,9 +99,7 @@ void CheckReferences(const ZombieTemplates& t) {
 
 ZombieTemplates Read(const json& data) {
   const Fields root(data, "");
-  if (root.Whole("version", AtLeast(1)) != ZombieTemplates::kVersion) {
-    throw Refused("version must be " + std::to_string(ZombieTemplates::kVersion));
-  }
+  root.Version(ZombieTemplates::kVersion);
   ZombieTemplates t;
   t.healthBar = ReadHealthBar(root);
   t.hitSound = SoundDef::Read(root.Object("hitSound"));
