@@ -5,6 +5,7 @@
 // An error line fails the scenario unless the script says `#! errors-expected`. `#! given KEY N`
 // stores the whole number N under KEY before the game starts (a stage a player has opened).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -104,7 +105,7 @@ void StoreGivens(const std::string& path, KeyValueStore& store) {
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, Plays) {
-  const fs::path data = fs::temp_directory_path() / ("nightkeep-scenario-" + fs::path(GetParam()).stem().string());
+  const fs::path data = fs::temp_directory_path() / ("nightkeep-scenario-" + fs::path(GetParam()).stem().string() + "-" + std::to_string(::getpid()));
   fs::remove_all(data);
   Log::SetQuiet(true);
   RuntimeOptions options;

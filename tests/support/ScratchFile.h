@@ -1,7 +1,10 @@
 #pragma once
 // A file name in the temporary folder that belongs to the running test case alone: ctest runs the
-// cases of a program side by side, so two cases must never write the same scratch file.
+// cases of a program side by side, and several checkouts may run their suites at once, so the
+// name carries the case and the process.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +16,7 @@ inline std::filesystem::path ScratchFile(const std::string& stem, const std::str
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   std::replace(name.begin(), name.end(), '/', '_');
-  return std::filesystem::temp_directory_path() / (stem + "_" + name + extension);
+  return std::filesystem::temp_directory_path() / (stem + "_" + name + "_" + std::to_string(::getpid()) + extension);
 }
 
 }  // namespace nk::testing

@@ -1,6 +1,7 @@
 // The built-in player: where it puts buildings on a small hand-made map, a short run on the
 // Plains, and that a seeded run repeats line for line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -92,7 +93,7 @@ TEST(BotMapTest, KeepsAGapAroundBuildingsAndHonoursRefusals) {
 }
 
 std::vector<json> PlayBot(const std::string& name, int days, uint64_t seed) {
-  const fs::path data = fs::temp_directory_path() / ("nightkeep-bot-" + name);
+  const fs::path data = fs::temp_directory_path() / ("nightkeep-bot-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(data);
   RuntimeOptions runtime;
   runtime.dataDir = data.string();
