@@ -32,11 +32,12 @@ void SetObjectShown(const Ref<T>& ref, bool shown) {
   if (GameObject* object = ObjectOf(ref)) object->SetActive(shown);
 }
 
-// A control's callback: calls `method` on `target` while it lives, and does nothing after.
-template <class T>
-std::function<void()> Bind(T& target, void (T::*method)()) {
-  return [ref = Ref<T>(&target), method] {
-    if (T* t = ref.Get()) (t->*method)();
+// A control's callback: runs `operation` (a member of T, or a callable taking T&) on `target`
+// while it lives, and does nothing after.
+template <class T, class Operation>
+std::function<void()> Bind(T& target, Operation operation) {
+  return [ref = Ref<T>(&target), operation] {
+    if (T* t = ref.Get()) std::invoke(operation, *t);
   };
 }
 

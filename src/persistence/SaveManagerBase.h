@@ -1,13 +1,15 @@
 #pragma once
 // The stage save store as a scene component. The four stores (one per stage) behave alike and
-// differ only in the names of their keys: SaveManagerBase<Self> is the behaviour, Self supplies
-// `_instance` and the static key names, StageSave does the work. The store is also the stage's
+// differ only in the suffix of their keys: SaveManagerBase<Self, Stage> is the behaviour, the
+// instance and the static key names of stage `Stage`, StageSave does the work. The store is also the stage's
 // RunSaver, through which the clock saves the run at daybreak.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/RunSaver.h"
+#include "core/StageKeys.h"
 #include "persistence/SaveLines.h"
 #include "persistence/StageSave.h"
 #include "platform/Component.h"
@@ -15,15 +17,29 @@
 
 namespace nk {
 
-template <class Self>
+template <class Self, int32_t Stage>
 class SaveManagerBase : public Behaviour<Self>, public RunSaver {
  public:
+  static inline Self* _instance = nullptr;
+  static inline std::string building = "BUILDING" + StageKeys::Suffix(Stage);
+  static inline std::string crystals = "CRYSTALS" + StageKeys::Suffix(Stage);
+  static inline std::string woods = "WOODS" + StageKeys::Suffix(Stage);
+  static inline std::string essences = "ESSENCES" + StageKeys::Suffix(Stage);
+  static inline std::string days = "DAYS" + StageKeys::Suffix(Stage);
+  static inline std::string stats = "STATS" + StageKeys::Suffix(Stage);
+  // Tokens are shared by every stage.
+  static inline std::string tokens = "GoldenTokens";
+
+  static StageSaveKeys Keys() {
+    return {building, crystals, woods, essences, days, stats, tokens, StageKeys::Suffix(Stage)};
+  }
+
   void OnCreate() override {
-    Self::_instance = static_cast<Self*>(this);
+    _instance = static_cast<Self*>(this);
     RunSaver::current = this;
   }
   void OnDestroy() override {
-    if (Self::_instance == this) Self::_instance = nullptr;
+    if (_instance == this) _instance = nullptr;
     if (RunSaver::current == this) RunSaver::current = nullptr;
   }
   // Restores the saved run once the first frame is over, so every start step has run first
@@ -47,7 +63,7 @@ class SaveManagerBase : public Behaviour<Self>, public RunSaver {
   }
 
  private:
-  static StageSave Store() { return StageSave(Self::Keys()); }
+  static StageSave Store() { return StageSave(Keys()); }
 
   Routine LoadAfterFirstFrame() {
     co_await EndOfFrame{};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/HandleParts.h"
 #include "core/SoundManager.h"
 #include "frontend/LocalizationPrefs.h"
 #include "frontend/MenuManager.h"
@@ -54,9 +55,9 @@ void BuildTitle(MenuContext& ctx, GameObject& menu) {
 
 void BuildCornerButtons(MenuContext& ctx, GameObject& menu) {
   ui::IconButton(ctx.scene, menu, "settings.open", "menu.gear", Centred({1.0f, 1.0f}, {-48.0f, -48.0f}, {64.0f, 64.0f}),
-                 menu_ui::OnManager(ctx.manager, &MenuManager::openSettings));
+                 Bind(ctx.manager, &MenuManager::openSettings));
   ui::IconButton(ctx.scene, menu, "menu.quit", "menu.door", Centred({0.0f, 1.0f}, {48.0f, -48.0f}, {64.0f, 64.0f}),
-                 menu_ui::OnManager(ctx.manager, &MenuManager::Quit));
+                 Bind(ctx.manager, &MenuManager::Quit));
 }
 
 void BuildFooter(MenuContext& ctx, GameObject& menu) {

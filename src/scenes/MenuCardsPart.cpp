@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
+#include "core/HandleParts.h"
 #include "frontend/ButtonPulse.h"
 #include "frontend/LocalizedText.h"
 #include "frontend/MenuManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Ref.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "scenes/MenuContext.h"
@@ -19,7 +19,6 @@ namespace nk {
 
 namespace {
 
-using menu_ui::OnManager;
 using menu_ui::Style;
 using menu_ui::Wrapped;
 
@@ -77,13 +76,13 @@ CardParts BuildCard(MenuContext& ctx, GameObject& strip, int n) {
   MenuManager& m = ctx.manager;
   parts.play = &ui::TextButton(ctx.scene, card, "menu.new." + std::to_string(n), "New game",
                                Centred({0.5f, 0.0f}, {-80.0f, 46.0f}, kButtonSize), ui::kGreenButton,
-                               OnManager(m, [n](MenuManager& mm) {
+                               Bind(m, [n](MenuManager& mm) {
                                  MenuManager::SelectStage(n);
                                  mm.PlayGame();
                                }));
   parts.resume = &ui::TextButton(ctx.scene, card, "menu.continue." + std::to_string(n), "Continue",
                                  Centred({0.5f, 0.0f}, {80.0f, 46.0f}, kButtonSize), ui::kBlueButton,
-                                 OnManager(m, [n](MenuManager& mm) {
+                                 Bind(m, [n](MenuManager& mm) {
                                    MenuManager::SelectStage(n);
                                    mm.LoadGame();
                                  }));
@@ -133,8 +132,8 @@ void BuildMenuCards(MenuContext& ctx, GameObject& menu) {
   cards[2].card->SetActive(false);
   cards[3].card->SetActive(false);
   MenuManager& m = ctx.manager;
-  Button& prev = Arrow(ctx, strip, "menu.prev", "menu.arrow.left", -kArrowX, OnManager(m, &MenuManager::previous));
-  Button& next = Arrow(ctx, strip, "menu.next", "menu.arrow.right", kArrowX, OnManager(m, &MenuManager::next));
+  Button& prev = Arrow(ctx, strip, "menu.prev", "menu.arrow.left", -kArrowX, Bind(m, &MenuManager::previous));
+  Button& next = Arrow(ctx, strip, "menu.next", "menu.arrow.right", kArrowX, Bind(m, &MenuManager::next));
   prev.interactable = false;
   next.GetComponent<ButtonPulse>()->playing = true;
   m.prevButton = &prev;

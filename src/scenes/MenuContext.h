@@ -1,11 +1,9 @@
 #pragma once
 // What the parts of the main menu scene share while it is built (src/scenes/Menu*Part.cpp).
 #include <array>
-#include <functional>
 
 #include "frontend/MenuManager.h"
 #include "platform/Math.h"
-#include "platform/Ref.h"
 #include "scenes/UiKit.h"
 
 namespace nk {
@@ -54,15 +52,6 @@ inline UiLabelStyle Wrapped(float size, Color color, bool bold) {
   UiLabelStyle style = Style(size, color, bold);
   style.wrap = true;
   return style;
-}
-// Runs an operation of the menu (a member or a callable taking the manager) from a button, through
-// a handle that reads none once the menu goes.
-template <class Operation>
-std::function<void()> OnManager(MenuManager& manager, Operation operation) {
-  Ref<MenuManager> self(&manager);
-  return [self, operation] {
-    if (MenuManager* m = self.Get()) std::invoke(operation, *m);
-  };
 }
 // A dimmed cover over the whole screen that keeps taps off what lies beneath, with a framed
 // panel of `size` in the middle.

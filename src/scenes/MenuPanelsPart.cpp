@@ -1,16 +1,15 @@
 // The main menu's panels over the cards: settings (sound, language, the privacy terms and the
 // studio's links), the privacy terms a player meets until accepting them, and the loading screen
 // shown while a stage is on its way.
-#include <functional>
 #include <string>
 
+#include "core/HandleParts.h"
 #include "frontend/LoadingBar.h"
 #include "frontend/LocalizedText.h"
 #include "frontend/MenuManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Ref.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "scenes/MenuContext.h"
@@ -20,7 +19,6 @@ namespace nk {
 
 namespace {
 
-using menu_ui::OnManager;
 using menu_ui::Style;
 using menu_ui::Wrapped;
 
@@ -37,14 +35,14 @@ void Row(MenuContext& ctx, GameObject& panel, float y, const char* english) {
 Image& Switch(MenuContext& ctx, GameObject& panel, const char* name, const char* english, Vec2 at,
               void (MenuManager::*operation)()) {
   Button& button = ui::TextButton(ctx.scene, panel, name, english, Centred({0.5f, 1.0f}, at, kSwitchSize), kSwitchFace,
-                                  OnManager(ctx.manager, operation));
+                                  Bind(ctx.manager, operation));
   return *button.GetComponent<Image>();
 }
 
 void LinkButton(MenuContext& ctx, GameObject& panel, const char* name, const char* sprite, const char* english, float x,
                 void (MenuManager::*operation)(), bool usable) {
   Button& button = ui::TextButton(ctx.scene, panel, name, english, Centred({0.5f, 1.0f}, {x, -318.0f}, {200.0f, 54.0f}),
-                                  ui::kBlueButton, OnManager(ctx.manager, operation));
+                                  ui::kBlueButton, Bind(ctx.manager, operation));
   // The icon stands just before its button, in the gap the two buttons leave.
   ui::Sprite(ctx.scene, panel, "Icon", sprite, Centred({0.5f, 1.0f}, {x - 126.0f, -318.0f}, {40.0f, 40.0f}));
   // Without an address in the menu's data there is nothing to open.
@@ -73,9 +71,9 @@ void BuildMenuSettings(MenuContext& ctx) {
   LinkButton(ctx, *panel, "settings.site", "menu.globe", "Web site", 150.0f, &MenuManager::OpenSite,
              !ctx.settings.webSite.empty());
   ui::TextButton(ctx.scene, *panel, "privacy.open", "Privacy terms", Centred({0.5f, 0.0f}, {-135.0f, 52.0f}, {250.0f, 56.0f}),
-                 ui::kWood, OnManager(m, &MenuManager::openPolicy));
+                 ui::kWood, Bind(m, &MenuManager::openPolicy));
   ui::TextButton(ctx.scene, *panel, "settings.close", "Close", Centred({0.5f, 0.0f}, {135.0f, 52.0f}, {250.0f, 56.0f}),
-                 ui::kRedButton, OnManager(m, &MenuManager::closeSettings));
+                 ui::kRedButton, Bind(m, &MenuManager::closeSettings));
   root.SetActive(false);
 }
 
@@ -96,9 +94,9 @@ void BuildMenuPrivacy(MenuContext& ctx) {
                    "at the next start. You can read these terms again from the settings.",
                    Centred({0.5f, 0.5f}, {0.0f, 6.0f}, {720.0f, 260.0f}), body);
   ui::TextButton(ctx.scene, *panel, "privacy.decline", "Decline", Centred({0.5f, 0.0f}, {-150.0f, 52.0f}, {240.0f, 60.0f}),
-                 ui::kRedButton, OnManager(m, &MenuManager::DeclinePP));
+                 ui::kRedButton, Bind(m, &MenuManager::DeclinePP));
   ui::TextButton(ctx.scene, *panel, "privacy.accept", "Accept", Centred({0.5f, 0.0f}, {150.0f, 52.0f}, {240.0f, 60.0f}),
-                 ui::kGreenButton, OnManager(m, &MenuManager::AcceptPP));
+                 ui::kGreenButton, Bind(m, &MenuManager::AcceptPP));
 }
 
 void BuildMenuLoading(MenuContext& ctx) {
