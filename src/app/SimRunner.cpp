@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/FloatParse.h"
 
@@ -88,7 +89,8 @@ bool SimRunner::Execute(std::string_view text, int line) {
   auto it = commands_.find(c.words[0]);
   std::string error = it == commands_.end() ? "unknown command: " + c.words[0] : it->second(c);
   if (!error.empty()) Print({{"error", error}, {"line", line}});
-  return true;
+  // A game that quits itself (the privacy terms declined, the menu's quit) ends the run as a window would close.
+  return !Application::quitRequested();
 }
 
 void SimRunner::AddTimeCommands() {

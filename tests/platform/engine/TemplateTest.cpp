@@ -74,7 +74,7 @@ TEST(TemplateTest, ARemovedOneObjectCopyComesBackAsAFreshCopy) {
   first->transform().SetLocalScale({3.0f, 3.0f});
   f.Frames(2);
   f.scene().Destroy(first);
-  Ref<GameObject> later = &f.scene().CreateObject("later");
+  f.scene().CreateObject("later");  // a newcomer between the removal and the copy
   f.Frames(1);
   tmpl->GetComponent<Spark>()->frames = 7;  // the template's state at copy time counts
 
