@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+#include "support/ScratchFile.h"
 
 namespace nk {
 namespace {
@@ -41,7 +42,7 @@ json Latest(const std::vector<json>& lines, const char* key) {
 }
 
 TEST(ContinueInNewProcess, TheSavedRunComesBack) {
-  const fs::path data = fs::path(::testing::TempDir()) / "nightkeep-continue";
+  const fs::path data = nk::testing::ScratchFile("nightkeep-continue", "");
   fs::remove_all(data);
   const std::vector<json> first = Session(data, "save_plains.nks");
   const json saved = Latest(first, "prefs");

@@ -8,6 +8,7 @@
 
 #include "app/GameRuntime.h"
 #include "platform/Localization.h"
+#include "support/ScratchFile.h"
 
 namespace nk {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AssetsFolder, StringTablesComeFromTheAssetsTheGameRunsWith) {
-  const fs::path assets = fs::path(::testing::TempDir()) / "nightkeep-other-assets";
+  const fs::path assets = nk::testing::ScratchFile("nightkeep-other-assets", "");
   fs::create_directories(assets / "locale");
   std::ofstream(assets / "locale" / "ru.json") << R"({"Day ": "Сутки "})";
   setenv("NIGHTKEEP_ASSETS", assets.string().c_str(), 1);

@@ -9,6 +9,7 @@
 
 #include "art/SoundBank.h"
 #include "art/SoundSheet.h"
+#include "support/ScratchFile.h"
 
 namespace nk::art {
 namespace {
@@ -21,7 +22,7 @@ std::uint32_t Read(const std::vector<std::uint8_t>& b, std::size_t at, int bytes
 
 std::string Tag(const std::vector<std::uint8_t>& b, std::size_t at) { return {b.begin() + at, b.begin() + at + 4}; }
 
-class WavHeader : public testing::TestWithParam<int> {};
+class WavHeader : public ::testing::TestWithParam<int> {};
 
 TEST_P(WavHeader, DescribesTheClipAndCarriesItsSamplesLittleEndian) {
   const int channels = GetParam();
@@ -45,10 +46,10 @@ TEST_P(WavHeader, DescribesTheClipAndCarriesItsSamplesLittleEndian) {
     EXPECT_EQ(static_cast<std::int16_t>(Read(wav, 44 + 2 * i, 2)), clip.samples[i]);
 }
 
-INSTANTIATE_TEST_SUITE_P(MonoAndStereo, WavHeader, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(MonoAndStereo, WavHeader, ::testing::Values(1, 2));
 
 TEST(SoundSheet, WritesEveryClipAsAWavFileNamedAfterIt) {
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "nk-sound-sheet" / "nested";
+  const std::filesystem::path dir = nk::testing::ScratchFile("nk-sound-sheet", "") / "nested";
   std::filesystem::remove_all(dir.parent_path());
   ASSERT_TRUE(WriteSoundSheet(dir.string()));
   const SoundBank bank;
@@ -62,7 +63,7 @@ TEST(SoundSheet, WritesEveryClipAsAWavFileNamedAfterIt) {
 }
 
 TEST(SoundSheet, FailsWhenTheFolderCannotBeMade) {
-  const std::filesystem::path blocker = std::filesystem::path(testing::TempDir()) / "nk-sound-blocker";
+  const std::filesystem::path blocker = nk::testing::ScratchFile("nk-sound-blocker", "");
   std::ofstream(blocker) << "a file, not a folder";
   EXPECT_FALSE(WriteSoundSheet((blocker / "sheet").string()));
   std::filesystem::remove(blocker);

@@ -12,6 +12,7 @@
 
 #include "AtlasFixture.h"
 #include "art/PngWriter.h"
+#include "support/ScratchFile.h"
 
 namespace nk::art {
 namespace {
@@ -102,7 +103,7 @@ TEST(PngWriter, ChecksumsMatchKnownValues) {
 }
 
 TEST(ArtSheet, WritesAValidPngListingEverySprite) {
-  const std::string path = ::testing::TempDir() + "nightkeep_art_sheet.png";
+  const std::string path = nk::testing::ScratchFile("nightkeep_art_sheet", ".png").string();
   ASSERT_TRUE(WriteArtSheet(path));
   std::ifstream file(path, std::ios::binary);
   const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -10,6 +10,7 @@
 #include "RenderFixture.h"
 #include "platform/Button.h"
 #include "platform/LineRenderer.h"
+#include "support/ScratchFile.h"
 
 namespace nk {
 namespace {
@@ -88,7 +89,7 @@ TEST(DemoScene, DrawsARealPictureAndSavesIt) {
   EXPECT_GT(colours.size(), 2000u) << "a drawn scene has many shades, a blank one a handful";
   EXPECT_LT(black, frame.rgb.size() / 3 / 10) << "mostly black: nothing was drawn";
 
-  const std::string path = (std::filesystem::path(::testing::TempDir()) / "nightkeep-demo.png").string();
+  const std::string path = nk::testing::ScratchFile("nightkeep-demo", ".png").string();
   ASSERT_TRUE(sdl::Screenshot::Save(frame, path));
   SDL_Surface* saved = IMG_Load(path.c_str());
   ASSERT_NE(saved, nullptr);

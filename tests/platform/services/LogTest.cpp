@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/Log.h"
+#include "support/ScratchFile.h"
 
 namespace nk {
 namespace {
@@ -28,7 +29,7 @@ TEST(Log, ASessionAfterAKillSaysThePreviousOneDidNotCloseAndStartsOnAFreshLine) 
       {"[2026-01-01 10:00:00.000] [info] session started\n[2026-01-01 10:00:00.5", "crashed, in the middle of the line above"},
   };
   for (const auto& c : cases) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "nightkeep-log";
+    const fs::path dir = nk::testing::ScratchFile("nightkeep-log", "");
     fs::remove_all(dir);
     fs::create_directories(dir);
     if (*c.left != '\0') std::ofstream(dir / "nightkeep.log", std::ios::binary) << c.left;
