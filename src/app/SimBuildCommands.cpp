@@ -9,6 +9,7 @@
 #include "buildings/Building.h"
 #include "buildings/BuildingButton.h"
 #include "buildings/BuildingManager.h"
+#include "core/BuildingKinds.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -89,9 +90,7 @@ std::string Map(SimRunner& runner) {
   json spawns = json::array();
   for (Vec2 p : map.SpawnPoints()) spawns.push_back({p.x, p.y});
   json footprints = json::object();
-  for (const BuildingKindDef& def : data.data->catalog.kinds) {
-    footprints[std::string(ToString(def.type))] = {def.footprint[0], def.footprint[1]};
-  }
+  for (BuildingType type : kBuildingTypes) footprints[std::string(ToString(type))] = KindOf(type).footprint;
   runner.Print({{"map",
                  {{"stage", stage},
                   {"cell", StageMap::kCellSize},

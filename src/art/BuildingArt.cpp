@@ -1,6 +1,10 @@
 #include "art/BuildingArt.h"
 
+#include <array>
 #include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "art/BarrackArt.h"
@@ -11,6 +15,8 @@
 #include "art/Style.h"
 #include "art/TowerArt.h"
 #include "art/TowerMuzzleArt.h"
+#include "core/BuildingKinds.h"
+#include "core/BuildingType.h"
 
 namespace nk::art {
 
@@ -18,23 +24,18 @@ namespace {
 
 using style::Hex;
 
-struct KindInfo {
-  std::string_view name;
-  int cells;
-  std::uint32_t accent;  // banner colour, so kinds stay apart at a glance
-};
+// Banner colours in the order of BuildingType, so kinds stay apart at a glance.
+constexpr std::array<std::uint32_t, 8> kAccents = {0xD7263D, 0x4CAF50, 0x2BB3E0, 0xE0862B,
+                                                   0x2A9D8F, 0x8E4FD6, 0x2F6BD8, 0xC9A227};
+static_assert(kAccents.size() == kBuildingTypes.size(), "one banner colour per kind");
 
-constexpr KindInfo kKinds[] = {{"CASTLE", 3, 0xD7263D},       {"LUMBER", 2, 0x4CAF50},       {"CRYSTAL_MINE", 2, 0x2BB3E0},
-                               {"BALLISTA_TOWER", 2, 0xE0862B}, {"CANNON_TOWER", 2, 0x2A9D8F}, {"WIZARD_TOWER", 2, 0x8E4FD6},
-                               {"BARRACK", 2, 0x2F6BD8},      {"GREAT_HALL", 3, 0xC9A227}};
-
-const KindInfo& Info(std::string_view kind) {
-  for (const KindInfo& k : kKinds) {
-    if (k.name == kind) return k;
-  }
-  assert(false && "unknown building kind");
-  return kKinds[0];
+BuildingType TypeOf(std::string_view kind) {
+  const std::optional<BuildingType> type = ParseBuildingType(kind);
+  assert(type && "unknown building kind");
+  return type.value_or(BuildingType::CASTLE);
 }
+
+std::uint32_t AccentOf(std::string_view kind) { return kAccents[static_cast<std::size_t>(TypeOf(kind))]; }
 
 bool IsTower(std::string_view kind, TowerKind& tower) {
   if (kind == "BALLISTA_TOWER") tower = TowerKind::kBallista;
@@ -46,12 +47,12 @@ bool IsTower(std::string_view kind, TowerKind& tower) {
 
 }  // namespace
 
-int BuildingCells(std::string_view kind) { return Info(kind).cells; }
+// The drawings are square: a lot as many cells across as the footprint.
+int BuildingCells(std::string_view kind) { return KindOf(TypeOf(kind)).footprint[0]; }
 
 void DrawBuilding(Canvas& c, std::string_view kind, int level) {
-  const KindInfo& info = Info(kind);
-  const Lot lot = Lot::ForCells(info.cells);
-  const BuildingLook look = BuildingLook::ForLevel(level, Hex(info.accent));
+  const Lot lot = Lot::ForCells(BuildingCells(kind));
+  const BuildingLook look = BuildingLook::ForLevel(level, Hex(AccentOf(kind)));
   TowerKind tower{};
   if (IsTower(kind, tower)) DrawTowerBase(c, tower, lot, look);
   else if (kind == "CASTLE") DrawCastle(c, lot, look);
@@ -66,34 +67,36 @@ void DrawBuildingPortrait(Canvas& c, std::string_view kind, int level, Vec2 offs
   DrawBuilding(c, kind, level);
   TowerKind tower{};
   if (IsTower(kind, tower)) {
-    const KindInfo& info = Info(kind);
-    const Vec2 mount = TowerMount(tower, Lot::ForCells(info.cells), BuildingLook::ForLevel(level, Hex(info.accent)));
+    const BuildingLook look = BuildingLook::ForLevel(level, Hex(AccentOf(kind)));
+    const Vec2 mount = TowerMount(tower, Lot::ForCells(BuildingCells(kind)), look);
     const float half = static_cast<float>(kMuzzleSize) * 0.5f;
     c.SetTransform(offset + Vec2{mount.x - half, mount.y - half} * scale, scale);
-    DrawTowerMuzzle(c, tower, BuildingLook::ForLevel(level, Hex(info.accent)));
+    DrawTowerMuzzle(c, tower, look);
   }
   c.SetTransform({}, 1.0f);
 }
 
 void AddBuildingSprites(SpriteCatalog& catalog) {
-  for (const KindInfo& info : kKinds) {
-    const Lot lot = Lot::ForCells(info.cells);
+  for (BuildingType type : kBuildingTypes) {
+    const std::string_view name = ToString(type);
+    const std::uint32_t accent = AccentOf(name);
+    const Lot lot = Lot::ForCells(BuildingCells(name));
     const Vec2 pivot{0.5f, (lot.top + lot.width * 0.5f) / lot.height};
-    const std::string prefix = "building." + std::string(info.name);
+    const std::string prefix = "building." + std::string(name);
     TowerKind tower{};
-    const bool isTower = IsTower(info.name, tower);
+    const bool isTower = IsTower(name, tower);
     for (int level = 1; level <= kBuildingLevels; ++level) {
       catalog.Add(prefix + "." + std::to_string(level), static_cast<int>(lot.width), static_cast<int>(lot.height), pivot,
-                  [name = info.name, level](Canvas& c) { DrawBuilding(c, name, level); });
+                  [name, level](Canvas& c) { DrawBuilding(c, name, level); });
       if (isTower) {
-        const Vec2 mount = TowerMount(tower, lot, BuildingLook::ForLevel(level, Hex(info.accent)));
+        const Vec2 mount = TowerMount(tower, lot, BuildingLook::ForLevel(level, Hex(accent)));
         catalog.SetAnchor({mount.x / lot.width, mount.y / lot.height});
       }
     }
     if (!isTower) continue;
     for (int level = 1; level <= kBuildingLevels; ++level) {
       catalog.Add(prefix + ".muzzle." + std::to_string(level), kMuzzleSize, kMuzzleSize, {0.5f, 0.5f},
-                  [tower, level, accent = info.accent](Canvas& c) { DrawTowerMuzzle(c, tower, BuildingLook::ForLevel(level, Hex(accent))); });
+                  [tower, level, accent](Canvas& c) { DrawTowerMuzzle(c, tower, BuildingLook::ForLevel(level, Hex(accent))); });
     }
   }
 }

@@ -11,10 +11,8 @@ namespace nk::art {
 
 inline constexpr int kBuildingLevels = 7;
 
-// The kinds in `BuildingType` order.
-inline constexpr std::string_view kBuildingKinds[] = {"CASTLE",       "LUMBER",      "CRYSTAL_MINE", "BALLISTA_TOWER",
-                                                      "CANNON_TOWER", "WIZARD_TOWER", "BARRACK",      "GREAT_HALL"};
-
+// A kind is named as in `BuildingType` ("GREAT_HALL").
+// The cells across its footprint, from the table of building kinds.
 int BuildingCells(std::string_view kind);
 // Draws the building as it looks at `level` into a canvas of its lot's size (the canvas transform
 // may scale it, as the build-bar portraits do).

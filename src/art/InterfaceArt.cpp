@@ -7,6 +7,7 @@
 #include "art/BuildingLook.h"
 #include "art/Motifs.h"
 #include "art/Style.h"
+#include "core/BuildingType.h"
 
 namespace nk::art {
 
@@ -124,7 +125,8 @@ void AddInterfaceSprites(SpriteCatalog& catalog) {
   catalog.Add("ui.joystick.handle", 72, 72, {0.5f, 0.5f}, JoystickHandle);
   catalog.Add("ui.healthbar.back", 64, 12, {0.5f, 0.5f}, [](Canvas& c) { HealthBar(c, 64, 12, Hex(0x2A2530, 0.85f), true); });
   catalog.Add("ui.healthbar.fill", 60, 8, {0.0f, 0.5f}, [](Canvas& c) { HealthBar(c, 60, 8, Hex(0xFFFFFF), false); });
-  for (std::string_view kind : kBuildingKinds) {
+  for (BuildingType type : kBuildingTypes) {
+    const std::string_view kind = ToString(type);
     catalog.Add("ui.button." + std::string(kind), 96, 96, {0.5f, 0.5f}, [kind](Canvas& c) { BuildButton(c, kind); });
   }
   catalog.Add("ui.pause", 64, 64, {0.5f, 0.5f}, PauseButton);

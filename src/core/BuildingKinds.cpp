@@ -76,19 +76,24 @@ constexpr BuildingLevelTable kBarrack{
 // fill the bar from the left.
 constexpr int kCastleSlot = 3;
 
+// The castle and the great hall cover three cells each way, every other kind two.
+constexpr std::array<int, 2> kLarge{3, 3};
+constexpr std::array<int, 2> kSmall{2, 2};
+
 constexpr std::array<BuildingKind, 8> kKinds = {{
-    {BuildingType::CASTLE, "CASTLE", &SoundManager::Castle_build, nullptr, kCastleSlot, &GameManager::castle},
-    {BuildingType::LUMBER, "LUMBER", &SoundManager::LumberMill_build, &kLumber, 0, &GameManager::lumber},
-    {BuildingType::CRYSTAL_MINE, "CRYSTAL_MINE", &SoundManager::Crystalmine_build, &kCrystal, 1,
+    {BuildingType::CASTLE, "CASTLE", kLarge, &SoundManager::Castle_build, nullptr, kCastleSlot, &GameManager::castle},
+    {BuildingType::LUMBER, "LUMBER", kSmall, &SoundManager::LumberMill_build, &kLumber, 0, &GameManager::lumber},
+    {BuildingType::CRYSTAL_MINE, "CRYSTAL_MINE", kSmall, &SoundManager::Crystalmine_build, &kCrystal, 1,
      &GameManager::crystalMine},
-    {BuildingType::BALLISTA_TOWER, "BALLISTA_TOWER", &SoundManager::BalistaTower_build, &kBallista, 2,
+    {BuildingType::BALLISTA_TOWER, "BALLISTA_TOWER", kSmall, &SoundManager::BalistaTower_build, &kBallista, 2,
      &GameManager::ballistaTower},
-    {BuildingType::CANNON_TOWER, "CANNON_TOWER", &SoundManager::CannonTower_build, &kCannon, 3,
+    {BuildingType::CANNON_TOWER, "CANNON_TOWER", kSmall, &SoundManager::CannonTower_build, &kCannon, 3,
      &GameManager::cannonTower},
-    {BuildingType::WIZARD_TOWER, "WIZARD_TOWER", &SoundManager::WizardTower_build, &kWizard, 4,
+    {BuildingType::WIZARD_TOWER, "WIZARD_TOWER", kSmall, &SoundManager::WizardTower_build, &kWizard, 4,
      &GameManager::wizardTower},
-    {BuildingType::BARRACK, "BARRACK", &SoundManager::Barrack_build, &kBarrack, 5, &GameManager::barracks},
-    {BuildingType::GREAT_HALL, "GREAT_HALL", &SoundManager::GreatHall_build, nullptr, 6, &GameManager::greatHall},
+    {BuildingType::BARRACK, "BARRACK", kSmall, &SoundManager::Barrack_build, &kBarrack, 5, &GameManager::barracks},
+    {BuildingType::GREAT_HALL, "GREAT_HALL", kLarge, &SoundManager::GreatHall_build, nullptr, 6,
+     &GameManager::greatHall},
 }};
 
 constexpr bool RowsFollowTheEnumeration() {

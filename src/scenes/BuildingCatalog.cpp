@@ -46,8 +46,6 @@ BuildingKindDef ReadKind(const DataReader& kinds, BuildingType type) {
   BuildingKindDef def;
   def.type = type;
   def.name = k.Text("name");
-  const auto cells = Pair(k, "footprint", Range(1, 5), true);
-  def.footprint = {static_cast<int>(cells[0]), static_cast<int>(cells[1])};
   def.tileOffset = Vector(k, "tileOffset", Range(-5, 5));
   def.placeOffset = Vector(k, "placeOffset", Range(-5, 5));
   def.placingRadius = k.Number("placingRadius", Range(0.05, 5));

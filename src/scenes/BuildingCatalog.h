@@ -1,10 +1,10 @@
 #pragma once
-// The building templates' data (assets/templates/buildings.json): for each of the eight kinds its
-// footprint, how the pointer and the footprint circle sit on the grid, its seven level looks, its
-// starting build price and the values only some kinds have (castle and great hall health, the
-// producers' cycle); and the pickup and placement effect shared by all. Every value is checked at
-// load: a missing or out-of-range one refuses the whole file with a message naming the file and
-// the field.
+// The building templates' data (assets/templates/buildings.json): for each of the eight kinds how
+// the pointer and the footprint circle sit on the grid, its seven level looks, its starting build
+// price and the values only some kinds have (castle and great hall health, the producers' cycle);
+// and the pickup and placement effect shared by all. The footprint itself is in the table of
+// building kinds (core/BuildingKinds). Every value is checked at load: a missing or out-of-range
+// one refuses the whole file with a message naming the file and the field.
 #include <array>
 #include <optional>
 #include <string>
@@ -19,7 +19,6 @@ namespace nk {
 struct BuildingKindDef {
   BuildingType type = BuildingType::CASTLE;
   std::string name;                 // English, shown translated
-  std::array<int, 2> footprint{};   // cells wide and high
   Vec2 tileOffset;                  // added to the pointer before snapping to a cell corner
   Vec2 placeOffset;                 // building position + placeOffset − tileOffset = footprint centre
   float placingRadius = 0.5f;       // the footprint circle
@@ -51,7 +50,8 @@ struct PlaceEffectDef {
 
 class BuildingCatalog {
  public:
-  static constexpr int kVersion = 1;
+  // 2: the footprints moved to the table of building kinds.
+  static constexpr int kVersion = 2;
   static constexpr int kLevels = 7;
 
   struct LoadResult;

@@ -1,11 +1,13 @@
 #include "scenes/BuildingTemplates.h"
 
+#include <array>
 #include <string>
 
 #include "buildings/Building.h"
 #include "buildings/PlaceEffect.h"
 #include "buildings/ProduceCurrency.h"
 #include "buildings/ResourceAnim.h"
+#include "core/BuildingKinds.h"
 #include "core/DestroyOnTime.h"
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
@@ -31,7 +33,8 @@ constexpr float kBarHeight = 16.0f;
 constexpr Color kBarFill{0.35f, 0.85f, 0.3f, 1.0f};
 
 Vec2 FootprintSize(const BuildingKindDef& def) {
-  return {static_cast<float>(def.footprint[0]), static_cast<float>(def.footprint[1])};
+  const std::array<int, 2>& cells = KindOf(def.type).footprint;
+  return {static_cast<float>(cells[0]), static_cast<float>(cells[1])};
 }
 
 void AddLevelVisuals(Scene& scene, GameObject& root, const BuildingKindDef& def, Building& building) {

@@ -4,6 +4,7 @@
 
 #include "AtlasFixture.h"
 #include "art/BuildingArt.h"
+#include "core/BuildingType.h"
 
 namespace nk::art {
 namespace {
@@ -24,7 +25,7 @@ void ExpectAllLevelsDistinct(const std::string& prefix) {
 }
 
 TEST(BuildingLevels, EveryKindLooksDifferentAtEachOfItsSevenLevels) {
-  for (std::string_view kind : kBuildingKinds) ExpectAllLevelsDistinct("building." + std::string(kind) + ".");
+  for (BuildingType type : kBuildingTypes) ExpectAllLevelsDistinct("building." + std::string(ToString(type)) + ".");
 }
 
 TEST(BuildingLevels, TowerMuzzlesChangeWithTheLevelToo) {

@@ -8,6 +8,7 @@
 
 #include "AtlasFixture.h"
 #include "art/BuildingArt.h"
+#include "core/BuildingType.h"
 #include "art/SpriteCatalog.h"
 
 namespace nk::art {
@@ -21,7 +22,8 @@ std::vector<std::string> RequiredIds() {
     for (int v = 0; v < 4; ++v) ids.push_back("terrain." + std::string(tile) + "." + std::to_string(v));
   }
   for (const char* content : {"TREE", "STONE", "GEM"}) ids.push_back("content." + std::string(content) + ".0");
-  for (std::string_view kind : kBuildingKinds) {
+  for (BuildingType type : kBuildingTypes) {
+    const std::string_view kind = ToString(type);
     for (int level = 1; level <= 7; ++level) ids.push_back("building." + std::string(kind) + "." + std::to_string(level));
     ids.push_back("ui.button." + std::string(kind));
   }
@@ -113,7 +115,8 @@ TEST(SpriteAtlas, NoSpriteIsBlankAndTilesAreSolid) {
 
 TEST(SpriteAtlas, BuildingPivotsSitAtTheFootprintCentreAndTowersHaveAMount) {
   const SpriteAtlas& atlas = SharedAtlas();
-  for (std::string_view kind : kBuildingKinds) {
+  for (BuildingType type : kBuildingTypes) {
+    const std::string_view kind = ToString(type);
     const int cells = BuildingCells(kind);
     for (int level = 1; level <= 7; ++level) {
       const SpriteInfo& s = atlas.Get("building." + std::string(kind) + "." + std::to_string(level));

@@ -20,8 +20,6 @@ nlohmann::json Shipped() {
 TEST(BuildingCatalog, ShippedFileLoadsWithEveryKind) {
   const auto result = BuildingCatalog::Load(StageData::CatalogPath(NK_TEST_ASSETS));
   ASSERT_TRUE(result.catalog) << result.error;
-  const BuildingKindDef& castle = result.catalog->Kind(BuildingType::CASTLE);
-  EXPECT_EQ(castle.footprint, (std::array<int, 2>{3, 3}));
   EXPECT_EQ(result.catalog->Kind(BuildingType::LUMBER).visuals.size(), 7u);
   for (int stage = 1; stage <= 4; ++stage) EXPECT_EQ(StageData::Load(stage, NK_TEST_ASSETS).error, "") << stage;
 }
@@ -45,7 +43,8 @@ TEST(BuildingCatalog, BrokenFilesAreRefusedNamingFileAndField) {
        "kinds.GREAT_HALL.buildPrice"},
       {"producer cycle", [](nlohmann::json& d) { d["kinds"]["CRYSTAL_MINE"].erase("producer"); },
        "kinds.CRYSTAL_MINE.producer is missing"},
-      {"version", [](nlohmann::json& d) { d["version"] = 2; }, "version"},
+      // The first version still carried the footprints, which the table of kinds now holds.
+      {"old version", [](nlohmann::json& d) { d["version"] = 1; }, "version must be 2"},
   };
   for (const Case& c : cases) {
     nlohmann::json doc = Shipped();
