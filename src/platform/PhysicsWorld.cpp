@@ -2,6 +2,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_timer.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -159,12 +160,25 @@ void PhysicsWorld::PullTransforms() {
 }
 
 void PhysicsWorld::Advance(float dt) {
-  // Where each moving body stood, so only bodies the step moved write back.
-  for (Rigidbody2D* r : bodies_) r->pulled_ = FromB2(r->body_->GetPosition());
+  for (Rigidbody2D* r : bodies_) {
+    // Where each moving body stood, so only bodies the step moved write back.
+    r->pulled_ = FromB2(r->body_->GetPosition());
+    RestIfIdle(*r->body_);
+  }
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   for (Rigidbody2D* r : bodies_) {
     if (r->type_ != BodyType::Static) WriteBack(*r);
   }
+}
+
+void PhysicsWorld::RestIfIdle(b2Body& body) {
+  // A kinematic body without velocity only moves when its transform is pulled, so the step has
+  // nothing to integrate for it. Resting keeps it from seeding an island of its own (each island is
+  // a solver set-up in Box2D; a night has a hundred shots in flight). It still collides: every
+  // contact has a dynamic side, and dynamic bodies never sleep, so Box2D keeps updating the contact
+  // and takes the resting body into the island of whatever it pushes. Giving it a velocity wakes it.
+  if (body.GetType() != b2_kinematicBody || !body.IsAwake()) return;
+  if (body.GetLinearVelocity() == b2Vec2_zero && body.GetAngularVelocity() == 0.0f) body.SetAwake(false);
 }
 
 void PhysicsWorld::WriteBack(Rigidbody2D& r) {
@@ -355,3 +369,12 @@ void PhysicsWorld::ReportEnds() {
 }
 
 }  // namespace nk
+
+#if !defined(__EMSCRIPTEN__)
+// Box2D times every island of every step with its own profiling clock (several clock reads per
+// island), which the game never reads. These stand-ins take the place of Box2D's own, so the step
+// reads no clock. The web build's Box2D already has an empty clock.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+#endif

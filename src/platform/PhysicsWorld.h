@@ -83,6 +83,7 @@ class PhysicsWorld {
   b2Body* CreateBody(int type, Vec2 position, float rotation);
   uint16_t CategoryOf(const GameObject& object) const;
   void DetachDestroyed();
+  static void RestIfIdle(b2Body& body);
   void WriteBack(Rigidbody2D& body);
   void ReportEnds();
 

@@ -48,6 +48,22 @@ TEST(Rigidbody2D, SolidsStopDynamicBodies) {
   EXPECT_NEAR(z.rotation(), 30.0f, 1e-3f);
 }
 
+// A kinematic body standing still rests between steps: it still stops what walks into it, and a
+// velocity given later moves it.
+TEST(Rigidbody2D, StillKinematicBodiesPushAndWakeToAVelocity) {
+  PhysicsFixture f([](Scene& s) {
+    Circle(s, "soldier", {0, 0}, 0.5f, BodyType::Kinematic);
+    Circle(s, "zombie", {1.5f, 0}, 0.5f, BodyType::Dynamic).GetComponent<Rigidbody2D>()->SetVelocity({-2, 0});
+  });
+  f.Steps(60);
+  GameObject& soldier = *f.scene().FindByName("soldier");
+  EXPECT_GT(f.scene().FindByName("zombie")->transform().position().x, 0.99f);
+  EXPECT_EQ(soldier.transform().position(), Vec2(0, 0));
+  soldier.GetComponent<Rigidbody2D>()->SetVelocity({0, 5});
+  f.Steps(10);
+  EXPECT_NEAR(soldier.transform().position().y, 1.0f, 1e-4f);
+}
+
 TEST(Rigidbody2D, HeavierBodiesArePushedLess) {
   PhysicsFixture f([](Scene& s) {
     Circle(s, "light", {-0.4f, 0}, 0.5f, BodyType::Dynamic);
