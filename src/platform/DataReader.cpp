@@ -17,6 +17,9 @@ using nlohmann::json;
 
 namespace {
 
+// The newest FileLog alive, if any.
+DataReader::FileLog* currentLog = nullptr;
+
 std::string Shown(double value) {
   std::ostringstream text;
   text << std::setprecision(10) << value;
@@ -175,7 +178,11 @@ json DataReader::Parse(const std::string& text) {
   }
 }
 
+DataReader::FileLog::FileLog() : outer_(currentLog) { currentLog = this; }
+DataReader::FileLog::~FileLog() { currentLog = outer_; }
+
 json DataReader::ReadFile(const std::string& path) {
+  if (currentLog != nullptr) currentLog->paths_.push_back(path);
   // A map may name its tileset by any path; a device or a pipe there would be read forever.
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) throw Refused("cannot be read");

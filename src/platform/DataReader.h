@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -75,6 +76,23 @@ class DataReader {
   static nlohmann::json Parse(const std::string& text);
   // A document from a file, refused when the file cannot be read or Parse refuses it.
   static nlohmann::json ReadFile(const std::string& path);
+
+  // While one lives, the path of every file ReadFile opens, in order: how a test sees what a
+  // whole flow (a stage start) reads. Logs nest; the newest one hears of the reads.
+  class FileLog {
+   public:
+    FileLog();
+    ~FileLog();
+    FileLog(const FileLog&) = delete;
+    FileLog& operator=(const FileLog&) = delete;
+
+    const std::vector<std::string>& paths() const { return paths_; }
+
+   private:
+    friend class DataReader;
+    std::vector<std::string> paths_;
+    FileLog* outer_;
+  };
 
  private:
   const nlohmann::json& Required(const std::string& key) const;

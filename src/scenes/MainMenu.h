@@ -1,9 +1,13 @@
 #pragma once
 // Scene 0: the main menu, with its stage cards, settings, privacy terms and loading screen.
+#include <memory>
+
 namespace nk {
 
 class Scene;
+class StagePreload;
 
-void BuildMainMenu(Scene& scene);
+// The menu asks `preload` whether a stage's data loads before it starts the stage.
+void BuildMainMenu(Scene& scene, std::shared_ptr<StagePreload> preload);
 
 }  // namespace nk

@@ -1,6 +1,8 @@
 #include "scenes/MainMenu.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/HandleParts.h"
 #include "core/SoundManager.h"
@@ -17,7 +19,7 @@
 #include "scenes/Assets.h"
 #include "scenes/MenuContext.h"
 #include "scenes/MenuSettings.h"
-#include "scenes/StageScene.h"
+#include "scenes/StagePreload.h"
 
 namespace nk {
 
@@ -95,7 +97,7 @@ GameObject& Modal(MenuContext& ctx, const char* name, Vec2 size, GameObject*& pa
 
 }  // namespace menu_ui
 
-void BuildMainMenu(Scene& scene) {
+void BuildMainMenu(Scene& scene, std::shared_ptr<StagePreload> preload) {
   SoundManager::Build(scene);
   BuildAppServices(scene);
   // First, so the stored language is in place before any text of the menu is written.
@@ -108,7 +110,7 @@ void BuildMainMenu(Scene& scene) {
   const MenuSettings settings = LoadSettings();
   manager.facebookUrl = settings.socialPage;
   manager.siteUrl = settings.webSite;
-  manager.checkStage = [](int stage) { return CheckStageData(stage, AssetsFolder()); };
+  manager.checkStage = [preload = std::move(preload)](int stage) { return preload->Check(stage, AssetsFolder()); };
   MenuContext ctx{scene, canvas, manager, settings};
 
   BuildBackdrop(ctx);

@@ -3,16 +3,14 @@
 #include "platform/Scene.h"
 #include "platform/Log.h"
 #include "scenes/StageContext.h"
-#include "scenes/StageData.h"
 
 namespace nk {
 
-std::string CheckStageData(int stage, const std::string& assetsDir) {
-  return StageData::Load(stage, assetsDir).error;
+void BuildStageScene(Scene& scene, int stage, const char* assetsDir) {
+  BuildStageScene(scene, stage, assetsDir, StageData::Load(stage, assetsDir));
 }
 
-void BuildStageScene(Scene& scene, int stage, const char* assetsDir) {
-  const StageData::LoadResult loaded = StageData::Load(stage, assetsDir);
+void BuildStageScene(Scene& scene, int stage, const char* assetsDir, const StageData::LoadResult& loaded) {
   StageContext ctx{scene, stage, assetsDir};
   BuildStageCore(ctx);
   BuildStageOffers(ctx);
