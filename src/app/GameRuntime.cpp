@@ -1,7 +1,6 @@
 #include "app/GameRuntime.h"
 
 #include "frontend/LocalizationPrefs.h"
-#include "frontend/MenuManager.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
@@ -25,21 +24,21 @@ void GameRuntime::OpenLog(const RuntimeOptions& options) {
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
   OpenLog(options);
   Application::SetHeadless(options.headless);
-  if (options.headless) Screen::SetSize(options.screenWidth, options.screenHeight);
   // Every mode fits texts with the window's own fonts, so a headless layout check sees what a
   // player would.
   textMeasure_ = std::make_unique<sdl::TtfTextMeasure>(sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
   TextMeasure::Install(textMeasure_.get());
+  store_ = StoreOpener::Open(Application::DataFolder());
+  // The engine starts the process state afresh (no stage chosen, the default screen, English);
+  // what this run was asked for is set after it.
+  engine_ = std::make_unique<Engine>(*store_);
+  Random::Seed(options.seed);
+  if (options.headless) Screen::SetSize(options.screenWidth, options.screenHeight);
   // The string tables come from the same assets as the stages, wherever the game was started.
   Localization::LoadFrom(AssetsFolder() + "/locale");
   const auto language = Localization::LanguageFromCode(options.language);
   if (language) Localization::SetLanguage(*language);
   LocalizationPrefs::commandLineLanguage = language.value_or(0);
-  // A launch starts with no stage chosen, whatever an earlier run in this process chose.
-  MenuManager::stageNumber = 0;
-  store_ = StoreOpener::Open(Application::DataFolder());
-  engine_ = std::make_unique<Engine>(*store_);
-  Random::Seed(options.seed);  // after the engine, which starts every run from the default seed
   RegisterScenes(*engine_);
 }
 

@@ -54,6 +54,7 @@ void WindowGame::UseSounds(const art::SoundBank& bank) {
 void WindowGame::Boot(const RuntimeOptions& options) {
   ReturnFreedMemory();  // by now the sprites and sounds made are let go
   runtime_ = std::make_unique<GameRuntime>(options);
+  window_.SyncScreenSize();  // the new engine started from the default surface
   runtime_->Boot();
 }
 

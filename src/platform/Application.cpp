@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <sys/wait.h>
@@ -16,10 +17,16 @@ namespace nk {
 
 namespace {
 
-struct State {
+// What the game asks of the platform while it runs; every new engine starts from the defaults.
+struct Requests {
   int targetFrameRate = Application::kDefaultFrameRate;
   int sleepTimeout = Application::kSystemSetting;
   bool quitRequested = false;
+};
+
+// The host's setup, made before any engine (the store opens in the data folder), so it is kept.
+struct State {
+  Requests requests;
   bool headless = false;
   std::string dataFolder;
 };
@@ -28,6 +35,8 @@ State& Shared() {
   static State state;
   return state;
 }
+
+const bool kRequestsReset = ProcessState::Register([] { Shared().requests = Requests{}; });
 
 std::string WithoutTrailingSeparator(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -123,17 +132,17 @@ bool LaunchBrowser(const std::string&) { return false; }
 
 }  // namespace
 
-void Application::SetTargetFrameRate(int framesPerSecond) { Shared().targetFrameRate = framesPerSecond; }
-int Application::targetFrameRate() { return Shared().targetFrameRate; }
-void Application::SetSleepTimeout(int seconds) { Shared().sleepTimeout = seconds; }
-int Application::sleepTimeout() { return Shared().sleepTimeout; }
+void Application::SetTargetFrameRate(int framesPerSecond) { Shared().requests.targetFrameRate = framesPerSecond; }
+int Application::targetFrameRate() { return Shared().requests.targetFrameRate; }
+void Application::SetSleepTimeout(int seconds) { Shared().requests.sleepTimeout = seconds; }
+int Application::sleepTimeout() { return Shared().requests.sleepTimeout; }
 
 void Application::Quit() {
-  if (!Shared().quitRequested) Log::Info("quit requested");
-  Shared().quitRequested = true;
+  if (!Shared().requests.quitRequested) Log::Info("quit requested");
+  Shared().requests.quitRequested = true;
 }
 
-bool Application::quitRequested() { return Shared().quitRequested; }
+bool Application::quitRequested() { return Shared().requests.quitRequested; }
 
 void Application::SetHeadless(bool headless) { Shared().headless = headless; }
 bool Application::headless() { return Shared().headless; }

@@ -1,6 +1,8 @@
 #pragma once
 // The application-wide platform services: frame rate and screen sleep requests, quitting,
-// opening a web address in the system browser, and the data folder.
+// opening a web address in the system browser, and the data folder. The requests (frame rate,
+// sleep, quit) go back to their defaults with every new engine; the data folder and headless mode
+// are the host's, set before the engine exists, and stay.
 #include <string>
 
 namespace nk {

@@ -13,6 +13,7 @@
 #include "platform/DataReader.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 
 #ifndef NK_SOURCE_ASSETS
 #define NK_SOURCE_ASSETS "assets"
@@ -37,6 +38,17 @@ LocalizationState& State() {
   static LocalizationState state;
   return state;
 }
+
+// Every new engine starts in English on the tables beside the sources; its host then names the
+// tables and the language it runs with. Subscribers stay: they belong to components of an engine
+// that may still be running.
+const bool kLocaleReset = ProcessState::Register([] {
+  LocalizationState& s = State();
+  s.folder = LocalizationState{}.folder;
+  s.language = Localization::kEnglish;
+  s.tables.clear();
+  s.warned.clear();
+});
 
 // A table that does not load is logged and left empty: the game then shows its English texts.
 Table ReadTable(const std::string& path) {
@@ -106,8 +118,8 @@ void Localization::SetLanguage(int language) {
   }
   if (language == s.language) return;
   s.language = language;
-  // Without an engine there is no scene, so nobody is listening yet.
-  if (Engine::exists()) Engine::current().Post(NotifySubscribers);
+  // Before the first scene (no engine, or the host setting up a new one) nobody is listening yet.
+  if (Engine::exists() && Engine::current().hasScene()) Engine::current().Post(NotifySubscribers);
 }
 
 int Localization::language() { return State().language; }

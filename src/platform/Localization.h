@@ -1,7 +1,8 @@
 #pragma once
 // The localisation service: the current display language and the string tables, one flat JSON
 // object per language (assets/locale/<code>.json) from the English text to its translation.
-// One per process; it outlives scenes and engines alike.
+// One per process; it outlives scenes and engines alike, but every new engine starts it again in
+// English on the default tables, so the host sets its folder and language after making the engine.
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ class Localization {
 
   // Known numbers switch the language; 42 and unknown numbers leave it as it is (unknown ones
   // are logged). Subscribers hear of a real change at the start of the next frame, never inside
-  // this call.
+  // this call; a change before the engine's first scene is the host's setup and tells nobody.
   static void SetLanguage(int language);
   static int language();
   // "en" / "ru" and back; nullopt for anything else.

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/ProcessState.h"
+
 namespace nk {
 
 Screen::State& Screen::state() {
   static State s;
   return s;
 }
+
+namespace {
+// Each engine starts on the default surface; its host (the window, a headless run, a test) then
+// says the size it draws to.
+const bool kScreenReset = ProcessState::Register(&Screen::Reset);
+}  // namespace
 
 void Screen::SetSize(int width, int height) {
   state().width = std::max(width, 1);

@@ -1,7 +1,8 @@
 #pragma once
 // The size of the drawing surface in pixels. Screen coordinates have their origin at the
-// bottom-left corner with y up; the SDL window converts from its top-left origin. The window sets
-// the size whenever it changes; the headless backends keep the default 1280×720.
+// bottom-left corner with y up; the SDL window converts from its top-left origin. Every new engine
+// starts from the default 1280×720; the window then sets the size, and again whenever it changes,
+// and a headless run sets the size it was asked for.
 namespace nk {
 
 class Screen {
@@ -17,6 +18,7 @@ class Screen {
   // Sizes below one pixel are taken as one, so conversions never divide by zero.
   static void SetSize(int width, int height);
   static void SetDpiScale(float scale);
+  // Back to the default, as every new engine does.
   static void Reset() { state() = State{}; }
 
  private:

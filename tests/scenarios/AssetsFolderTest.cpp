@@ -25,8 +25,6 @@ TEST(AssetsFolder, StringTablesComeFromTheAssetsTheGameRunsWith) {
     EXPECT_EQ(Localization::Translate("Day "), "Сутки ");
   }
   unsetenv("NIGHTKEEP_ASSETS");
-  Localization::SetLanguage(Localization::kEnglish);
-  Localization::LoadFrom(std::string(NK_TEST_ASSETS) + "/locale");
   fs::remove_all(assets);
 }
 

@@ -29,16 +29,9 @@ class MenuFixture {
     for (const auto& [key, value] : stored) store.SetInt(key, value);
     Launch();
   }
-  ~MenuFixture() {
-    engine_.reset();
-    Localization::SetLanguage(Localization::kEnglish);  // the service outlives the test
-    MenuManager::stageNumber = 0;
-    Input::Reset();
-  }
-
+  // A new engine starts the process state afresh (English, no stage chosen), as a new launch does.
   void Relaunch() {
     engine_.reset();
-    Localization::SetLanguage(Localization::kEnglish);  // a new process starts from the default
     Launch();
   }
   void Frames(int n) {
@@ -76,7 +69,6 @@ class MenuFixture {
 
  private:
   void Launch() {
-    Input::Reset();
     engine_ = std::make_unique<Engine>(store);
     RegisterScenes(*engine_);
     engine_->LoadScene(0);

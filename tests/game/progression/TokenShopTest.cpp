@@ -14,9 +14,6 @@ namespace {
 
 class TokenShopTest : public ::testing::Test {
  protected:
-  void SetUp() override { MenuManager::stageNumber = 1; }
-  void TearDown() override { MenuManager::stageNumber = 0; }
-
   // A stage-1 scene whose store holds `tokens`, with the exchange and the stage's save store.
   struct Stage {
     explicit Stage(int tokens)

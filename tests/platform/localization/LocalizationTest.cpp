@@ -23,8 +23,7 @@ nlohmann::json ReadJson(const fs::path& path) {
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
-// Tables of its own in a scratch folder; the service is process-wide, so the shipped folder and
-// English come back afterwards.
+// Tables of its own in a scratch folder; the next engine starts the service afresh.
 class LocalizationTest : public ::testing::Test {
  protected:
   fs::path dir = fs::temp_directory_path() / ("nk-locale-" + std::to_string(::getpid()));
@@ -37,11 +36,7 @@ class LocalizationTest : public ::testing::Test {
     Localization::LoadFrom(dir.string());
     Localization::SetLanguage(Localization::kEnglish);
   }
-  void TearDown() override {
-    Localization::SetLanguage(Localization::kEnglish);
-    Localization::LoadFrom(std::string(NK_TEST_ASSETS) + "/locale");
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::remove_all(dir); }
 };
 
 TEST_F(LocalizationTest, TranslatesByTheEnglishTextAndFallsBackToItWithOneWarningPerText) {

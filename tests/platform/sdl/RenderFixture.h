@@ -109,7 +109,6 @@ class RenderFixture {
     static sdl::SdlSession session;
     static_cast<void>(offscreen);
     static sdl::SdlWindow window(sdl::WindowOptions{});
-    Screen::Reset();
     return &window;
   }
 

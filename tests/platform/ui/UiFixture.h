@@ -21,8 +21,8 @@ class UiFixture {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
+  // The engine starts on the default screen; the fixture then draws to `screen`, as a window would.
   explicit UiFixture(std::function<void(Scene&)> build = {}, Vec2 screen = {1280, 720}) : engine_(store_) {
-    Screen::Reset();
     Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     engine_.RegisterScene(0, [this, build](Scene& s) {
       GameObject& cam = s.CreateObject("Main Camera");
@@ -34,8 +34,6 @@ class UiFixture {
     });
     engine_.LoadScene(0);
   }
-  ~UiFixture() { Screen::Reset(); }
-
   Scene& scene() { return engine_.scene(); }
   void Frames(int n = 1) {
     for (int i = 0; i < n; ++i) engine_.RunFrame(kFrame);
