@@ -75,7 +75,10 @@ b2BodyType ToB2(BodyType type) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(&scene), contacts_(std::make_unique<ContactTracker>()), world_(std::make_unique<b2World>(b2Vec2{0, 0})) {
+    : scene_(&scene),
+      contacts_(std::make_unique<ContactTracker>()),
+      world_(std::make_unique<b2World>(b2Vec2{0, 0})),
+      inert_(std::make_unique<b2World>(b2Vec2{0, 0})) {
   masks_.fill(kAllLayers);
   world_->SetContactListener(contacts_.get());
   // Persist is owed on every step while touching, so nothing may fall asleep; shots are short and
@@ -83,6 +86,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   world_->SetAllowSleeping(false);
   world_->SetContinuousPhysics(false);
   scenery_ = CreateBody(b2_staticBody, {}, 0.0f);
+  b2BodyDef still;
+  inertScenery_ = inert_->CreateBody(&still);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -98,11 +103,21 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
   const auto bitB = static_cast<uint16_t>(1u << b);
   masks_[a] = collide ? (masks_[a] | bitB) : (masks_[a] & ~bitB);
   masks_[b] = collide ? (masks_[b] | bitA) : (masks_[b] & ~bitA);
+  std::vector<Collider2D*> moving;
   for (Collider2D* c : colliders_) {
     b2Filter filter = c->fixture_->GetFilterData();
     filter.maskBits = masks_[std::countr_zero(filter.categoryBits)];
-    c->fixture_->SetFilterData(filter);
+    if (c->scenery_ && (filter.maskBits == 0) != (c->fixture_->GetBody() == inertScenery_)) {
+      moving.push_back(c);
+    } else {
+      c->fixture_->SetFilterData(filter);
+    }
   }
+  for (Collider2D* c : moving) {
+    Detach(*c);
+    Attach(*c);
+  }
+  ReportEnds();
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -127,7 +142,7 @@ void PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::vector<Collider
   out.clear();
   if (!(radius > 0.0f)) return;
   CandidateQuery query(out);
-  world_->QueryAABB(&query, Bounds(centre, radius));
+  QueryBoth(query, Bounds(centre, radius));
   std::erase_if(out, [&](const Collider2D* c) { return !c->OverlapsCircle(centre, radius); });
   std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->sequence_ < b->sequence_; });
 }
@@ -135,7 +150,7 @@ void PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::vector<Collider
 Collider2D* PhysicsWorld::PointerColliderAt(Vec2 world) const {
   candidates_.clear();
   CandidateQuery query(candidates_);
-  world_->QueryAABB(&query, Bounds(world, 0.0f));
+  QueryBoth(query, Bounds(world, 0.0f));
   Collider2D* best = nullptr;
   for (Collider2D* c : candidates_) {
     if (!c->pointerSensitive || !c->ContainsPoint(world)) continue;
@@ -144,6 +159,11 @@ Collider2D* PhysicsWorld::PointerColliderAt(Vec2 world) const {
     if (better) best = c;
   }
   return best;
+}
+
+void PhysicsWorld::QueryBoth(b2QueryCallback& query, const b2AABB& box) const {
+  world_->QueryAABB(&query, box);
+  inert_->QueryAABB(&query, box);
 }
 
 // --- Frame loop ---
@@ -265,13 +285,16 @@ void PhysicsWorld::Attach(Collider2D& collider) {
   // every step, and a stage has thousands of tiles that never move.
   b2Transform pose;
   pose.SetIdentity();
+  const uint16_t category = CategoryOf(object);
+  const uint16_t mask = masks_[std::countr_zero(category)];
   if (body == nullptr) {
-    body = scenery_;
+    // Scenery that collides with no layer is only ever queried, so it stays out of the stepped
+    // world, whose broadphase would otherwise offer it to every moving body (a stage's tiles).
+    body = mask == 0 ? inertScenery_ : scenery_;
     pose.Set(ToB2(object.transform().position()), object.transform().rotation() * math::kDeg2Rad);
     collider.scenery_ = true;
   }
-  const uint16_t category = CategoryOf(object);
-  collider.fixture_ = collider.CreateFixture(*body, pose, category, masks_[std::countr_zero(category)]);
+  collider.fixture_ = collider.CreateFixture(*body, pose, category, mask);
   collider.world_ = this;
   if (collider.sequence_ == 0) collider.sequence_ = ++nextSequence_;
   collider.slot_ = colliders_.size();

@@ -13,6 +13,8 @@
 
 class b2World;
 class b2Body;
+class b2QueryCallback;
+struct b2AABB;
 
 namespace nk {
 
@@ -83,6 +85,8 @@ class PhysicsWorld {
   b2Body* CreateBody(int type, Vec2 position, float rotation);
   uint16_t CategoryOf(const GameObject& object) const;
   void DetachDestroyed();
+  // Both worlds' fixtures whose fat bounds meet `box`.
+  void QueryBoth(b2QueryCallback& query, const b2AABB& box) const;
   static void RestIfIdle(b2Body& body);
   void WriteBack(Rigidbody2D& body);
   void ReportEnds();
@@ -90,7 +94,10 @@ class PhysicsWorld {
   Scene* scene_;
   std::unique_ptr<ContactTracker> contacts_;  // outlives world_, which reports into it
   std::unique_ptr<b2World> world_;
-  b2Body* scenery_ = nullptr;                 // every collider without a Rigidbody2D
+  // Scenery colliders on layers that collide with nothing, which only queries look at. Never stepped.
+  std::unique_ptr<b2World> inert_;
+  b2Body* scenery_ = nullptr;                 // every other collider without a Rigidbody2D
+  b2Body* inertScenery_ = nullptr;            // every collider of inert_
   std::vector<Collider2D*> colliders_;        // in physics, any order (each knows its slot)
   std::vector<Rigidbody2D*> bodies_;          // in physics, any order (each knows its slot)
   std::vector<Ref<Collider2D>> doomed_;       // colliders of objects marked for destruction

@@ -271,6 +271,36 @@ TEST(Contacts, CollisionMatrixFiltersContactsAndPushes) {
   }
 }
 
+// Scenery on a layer that collides with nothing is still found by queries and picking, and walls
+// off movers as soon as its layer is joined to theirs, until the pair is parted again.
+TEST(Contacts, SceneryOfALayerThatCollidesWithNothingJoinsWithItsLayer) {
+  PhysicsFixture f([](Scene& s) {
+    for (int layer = 0; layer < PhysicsWorld::kLayerCount; ++layer) s.physics().SetLayersCollide(2, layer, false);
+    GameObject& wall = s.CreateObject("wall");
+    wall.transform().SetPosition({1, 0});
+    wall.SetLayer(2);
+    Collider2D& c = wall.AddComponent<Collider2D>();
+    c.SetBox({1, 4});
+    c.pointerSensitive = true;
+    Circle(s, "zombie", {-1, 0}, 0.25f, BodyType::Dynamic);
+  });
+  Transform& zombie = f.scene().FindByName("zombie")->transform();
+  const auto walk = [&](float fromX) {
+    zombie.SetPosition({fromX, 0});
+    zombie.gameObject().GetComponent<Rigidbody2D>()->SetVelocity({2, 0});
+    f.Steps(60);
+    return zombie.position().x;
+  };
+  ASSERT_NE(f.physics().PointerColliderAt({1, 1.5f}), nullptr);
+  EXPECT_EQ(Names(f.physics().OverlapCircle({0.5f, 0}, 0.1f)), (Lines{"wall"}));
+  EXPECT_GT(walk(-1), 1.3f) << "walks through";
+  f.physics().SetLayersCollide(2, 0, true);
+  EXPECT_NEAR(walk(-1), 0.25f, 0.02f) << "stopped at the wall";
+  f.physics().SetLayersCollide(2, 0, false);
+  EXPECT_GT(walk(-1), 1.3f) << "walks through again";
+  EXPECT_EQ(Names(f.physics().OverlapCircle({0.5f, 0}, 0.1f)), (Lines{"wall"}));
+}
+
 TEST(Contacts, TurningALayerPairOffEndsItsContacts) {
   ProbeScene s;
   s.probe->SetLayer(3);
