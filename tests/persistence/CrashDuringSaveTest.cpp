@@ -52,8 +52,6 @@ void MakeGeneration(int g, Ref<Building>& tower) {
 [[noreturn]] void SaveUntilKilled(const std::string& dir, int ready) {
   Log::SetQuiet(true);
   std::unique_ptr<KeyValueStore> store = StoreOpener::Open(dir);
-  Input::Reset();
-  MenuManager::stageNumber = 1;
   Engine engine(*store);
   engine.RegisterScene(1, [](Scene& s) { BuildStageScene(s, 1, NK_TEST_ASSETS); });
   engine.LoadScene(1);
