@@ -5,15 +5,18 @@
 #include "enemies/Enemy.h"
 #include "platform/Collider2D.h"
 #include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
 namespace nk {
 
+void Bullet::OnStart() {
+  if (Rigidbody2D* body = GetComponent<Rigidbody2D>()) body->SetVelocity(transform().up() * speed);
+}
+
 void Bullet::OnFrame() {
-  const float step = speed * Time::deltaTime();
-  transform().SetPosition(transform().position() + transform().up() * step);
-  travelled_ += step;
+  travelled_ += speed * Time::deltaTime();
   if (travelled_ > maxTravel) scene().Destroy(&gameObject());
 }
 

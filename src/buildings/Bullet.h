@@ -2,6 +2,9 @@
 // A projectile: a tower's bolt or cannonball, or the hero's arrow. It flies straight along its
 // own up axis and ends at its first contact: an area projectile bursts and hurts every zombie
 // close by, any other hurts the zombie it touched (an arrow also slows it) or simply vanishes.
+// Its kinematic body carries it: given the flight velocity when the shot starts, the physics step
+// moves it, so the broadphase sees the motion coming instead of the shot being re-placed from its
+// transform before every step.
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -22,6 +25,7 @@ class Bullet : public Behaviour<Bullet> {
   // flight it is spent anyway, so stray shots never pile up.
   float maxTravel = 60.0f;
 
+  void OnStart() override;
   void OnFrame() override;
   void OnLeftView() override;
   void OnContactBegin(GameObject& other) override;

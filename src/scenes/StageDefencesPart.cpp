@@ -64,8 +64,8 @@ Ref<GameObject> EffectTemplate(Scene& scene, const std::string& name, const Effe
   return &effect;
 }
 
-// A shot touches zombies only (its layer), as a sensor that never pushes, on a kinematic body
-// that follows the transform the Bullet moves.
+// A shot touches zombies only (its layer), as a sensor that never pushes, on the kinematic body
+// that carries it.
 Ref<GameObject> ProjectileTemplate(Scene& scene, const std::string& name, const ProjectileDef& def,
                                    const TemplatesByName& effects) {
   GameObject& shot = scene.CreateTemplate("Projectile." + name);

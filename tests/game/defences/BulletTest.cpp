@@ -35,6 +35,30 @@ TEST_F(BulletTest, StrayShotIsSpentAfterItsLongestFlight) {
   EXPECT_EQ(f.Shots(), 0);
 }
 
+// The physics step carries a shot 0.32 units at 16 units per second; a zombie whose collider
+// leaves a window of 0.4 units along the line of flight is hit wherever the steps fall, up to
+// the end of the shot's range, and never past it.
+TEST_F(BulletTest, FastShotHitsASmallZombieAnywhereUpToItsRangeEnd) {
+  struct Case {
+    float distance;
+    bool hit;
+  };
+  const Case cases[] = {{1.0f, true},  {1.07f, true}, {1.14f, true}, {1.21f, true}, {1.28f, true},
+                        {5.5f, true},  {5.6f, true},  {5.7f, true},  {5.8f, true},  {7.0f, false}};
+  for (const Case& c : cases) {
+    DefenceFixture g;
+    Enemy& zombie = g.Zombie({0.0f, c.distance}, 100.0f);
+    zombie.GetComponent<Collider2D>()->SetCircle(0.1f);
+    g.Frames(1);
+    Bullet& bullet = *g.scene().Instantiate(g.Projectile(false, 16.0f), {}, 0.0f)->GetComponent<Bullet>();
+    bullet.damage = 10.0f;
+    bullet.maxTravel = 6.0f;
+    g.Seconds(0.6f);
+    EXPECT_FLOAT_EQ(zombie.hp, c.hit ? 90.0f : 100.0f) << "zombie at " << c.distance;
+    EXPECT_EQ(g.Shots(), 0) << "zombie at " << c.distance;
+  }
+}
+
 TEST_F(BulletTest, SingleShotHurtsTheZombieItTouchesOnceAndLeavesItsEffect) {
   Enemy& hit = f.Zombie({0.0f, 1.0f}, 100.0f);
   Enemy& behind = f.Zombie({0.0f, 1.3f}, 100.0f);
