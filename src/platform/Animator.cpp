@@ -96,9 +96,14 @@ void Animator::OnFrame() {
 }
 
 void Animator::Record(AnimatorRequest::Kind kind, int id, bool dropped) {
-  // Bounded, so an animator triggered on every physics step keeps a flat footprint.
-  if (requests_.size() == kHistory) requests_.erase(requests_.begin());
-  requests_.push_back({kind, id, dropped});
+  history_[recorded_ % kHistory] = {kind, id, dropped};
+  ++recorded_;
+}
+
+std::vector<AnimatorRequest> Animator::requests() const {
+  std::vector<AnimatorRequest> latest;
+  for (size_t i = recorded_ - std::min(recorded_, kHistory); i < recorded_; ++i) latest.push_back(history_[i % kHistory]);
+  return latest;
 }
 
 void Animator::Enter(int state) {

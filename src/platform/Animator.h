@@ -3,6 +3,7 @@
 // current state's sprites advance on scaled time, and the one to show goes into the object's
 // SpriteRenderer when it has one. Every request is kept in a short history for tests and the
 // automation's state report.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,8 +47,9 @@ class Animator : public Behaviour<Animator> {
   const std::string& currentSprite() const;
   int currentFrame() const { return frame_; }
 
-  const std::vector<AnimatorRequest>& requests() const { return requests_; }
-  void ClearRequests() { requests_.clear(); }
+  // The latest requests, oldest first.
+  std::vector<AnimatorRequest> requests() const;
+  void ClearRequests() { recorded_ = 0; }
 
   void OnFrame() override;
   // Pending triggers go; re-enabling resumes the current state where it stood.
@@ -61,7 +63,9 @@ class Animator : public Behaviour<Animator> {
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<int> pendingTriggers_;
-  std::vector<AnimatorRequest> requests_;
+  // A ring in place, so recording never reaches the heap (every zombie plays a state as it starts).
+  std::array<AnimatorRequest, kHistory> history_{};
+  size_t recorded_ = 0;  // since the last clear; the latest kHistory of them are kept
   int state_ = -1;
   int frame_ = 0;
   float elapsed_ = 0.0f;

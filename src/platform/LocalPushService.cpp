@@ -88,11 +88,16 @@ void LocalPushService::Pump(float realSeconds) {
 
 std::string LocalPushService::Folder() { return Application::DataFolder() + "/push"; }
 
+const fs::path& LocalPushService::Inbox() {
+  if (inbox_.empty()) inbox_ = Folder();
+  return inbox_;
+}
+
 void LocalPushService::DeliverInbox() {
   std::error_code error;
-  if (!fs::is_directory(Folder(), error)) return;
+  if (!fs::is_directory(Inbox(), error)) return;
   std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), error)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(Inbox(), error)) {
     if (entry.is_regular_file(error) && entry.path().extension() == ".json") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());  // oldest names first when they carry a time
@@ -118,6 +123,7 @@ void LocalPushService::Reset() {
   subscribers_.clear();
   token_.clear();
   sincePoll_ = 0.0f;
+  inbox_.clear();
 }
 
 }  // namespace nk

@@ -3,6 +3,7 @@
 // token, and delivers messages dropped as JSON files into push/ in the data folder
 // ({"from": "…", "data": {"key": "text", …}}), looking once a second; a delivered file is removed,
 // one that does not read is renamed to end in ".bad" and named in the log.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,15 @@ class LocalPushService : public PushService {
   };
   void Broadcast(const PushMessage& message);
   const std::string& Token();
+  const std::filesystem::path& Inbox();
 
   std::vector<Subscriber> subscribers_;
   SubscriptionId nextId_ = 1;
   std::string token_;
   float sincePoll_ = 0.0f;
+  // Worked out at the first look of each engine, when the data folder is settled, so the look
+  // once a second reaches the heap only when the inbox exists.
+  std::filesystem::path inbox_;
 };
 
 }  // namespace nk

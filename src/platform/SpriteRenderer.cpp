@@ -1,6 +1,7 @@
 #include "platform/SpriteRenderer.h"
 
 #include <cmath>
+#include <new>
 
 #include "platform/GameObject.h"
 
@@ -12,14 +13,25 @@
 
 namespace nk {
 
-SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
+SpriteRenderer::SpriteRenderer(const SpriteRenderer& other, std::string&& buffer)
     : Behaviour<SpriteRenderer>(other),
-      sprite(other.sprite),
+      sprite(std::move(buffer)),
       color(other.color),
       sortingOrder(other.sortingOrder),
       size(other.size),
       pivot(other.pivot),
-      reportsLeftView(other.reportsLeftView) {}
+      reportsLeftView(other.reportsLeftView),
+      upright(other.upright),
+      facesDown(other.facesDown) {
+  sprite.assign(other.sprite);
+}
+
+void SpriteRenderer::CloneOver(Component& spare) const {
+  auto& old = static_cast<SpriteRenderer&>(spare);
+  std::string buffer = std::move(old.sprite);
+  old.~SpriteRenderer();
+  new (&old) SpriteRenderer(*this, std::move(buffer));
+}
 
 std::array<Vec2, 4> SpriteRenderer::WorldCorners() const {
   const Vec2 lo = -Vec2::Scale(pivot, size);

@@ -43,7 +43,10 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
   SpriteRenderer() = default;
   explicit SpriteRenderer(std::string id, Vec2 worldSize = {1.0f, 1.0f}) : sprite(std::move(id)), size(worldSize) {}
   // A copy starts unseen: it has its own history in the view.
-  SpriteRenderer(const SpriteRenderer& other);
+  SpriteRenderer(const SpriteRenderer& other) : SpriteRenderer(other, std::string()) {}
+  // A recycled copy keeps the buffer of its sprite name, so a shot with a long name such as
+  // "projectile.cannonball" needs no allocation when it is fired again.
+  void CloneOver(Component& spare) const override;
 
   // Corners in sprite order: bottom-left, top-left, top-right, bottom-right of the image.
   std::array<Vec2, 4> WorldCorners() const;
@@ -54,6 +57,9 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
 
  private:
   friend class ViewTracker;
+  // A copy of `other` whose sprite name is written into `buffer`.
+  SpriteRenderer(const SpriteRenderer& other, std::string&& buffer);
+
   bool seenInView_ = false;
   // Its places in the view tracker's lists while shown; never copied.
   ViewTracker* tracker_ = nullptr;
