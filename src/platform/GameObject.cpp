@@ -6,6 +6,10 @@ namespace nk {
 
 namespace {
 uint64_t g_lastSequence = 0;
+// The copies of child lists that RefreshActive walks, stacked: a nested call adds its own above
+// and takes them off again, so the stack keeps its capacity and showing a health bar or a
+// soldier's swing needs no allocation.
+std::vector<GameObject*> g_childCopies;
 }  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name, bool isTemplate)
@@ -30,9 +34,13 @@ void GameObject::RefreshActive(bool parentActive) {
   const bool changed = now != activeInHierarchy_;
   activeInHierarchy_ = now;
   if (changed && !isTemplate_ && now) scene_->OnActivated(*this);
-  // Children follow; a copy of the list, since activation hooks may reparent.
-  const std::vector<GameObject*> kids = transform_.children();
-  for (GameObject* child : kids) child->RefreshActive(now);
+  // Children follow, from a copy of the list, since activation hooks may reparent.
+  const std::vector<GameObject*>& kids = transform_.children();
+  const size_t from = g_childCopies.size();
+  const size_t to = from + kids.size();
+  g_childCopies.insert(g_childCopies.end(), kids.begin(), kids.end());
+  for (size_t i = from; i < to; ++i) g_childCopies[i]->RefreshActive(now);
+  g_childCopies.resize(from);
   if (changed && !isTemplate_ && !now) scene_->OnDeactivated(*this);
 }
 

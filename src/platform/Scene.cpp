@@ -156,7 +156,7 @@ GameObject* Scene::InstantiateUnder(const GameObject& tmpl, GameObject& parent) 
 void Scene::Destroy(GameObject* object) {
   if (object == nullptr || object->destroyed_ || object->isTemplate()) return;
   object->destroyed_ = true;
-  anyDestroyed_ = true;
+  marked_.push_back(object);
   physics_->NoteDestruction(*object);
   for (GameObject* child : object->transform().children()) Destroy(child);
 }
@@ -297,13 +297,13 @@ void Scene::Remove(GameObject& object) {
 }
 
 void Scene::FlushDestroyed() {
-  // Destroy steps may destroy further objects; repeat until nothing is marked.
-  while (anyDestroyed_) {
-    anyDestroyed_ = false;
-    doomed_.clear();
-    for (const auto& o : objects_) {
-      if (o->destroyed_) doomed_.push_back(o.get());
-    }
+  // Destroy steps may destroy further objects; they go in the next round.
+  while (!marked_.empty()) {
+    doomed_.swap(marked_);
+    marked_.clear();
+    // In creation order, as a walk of the scene finds them; the list of objects keeps that order.
+    std::sort(doomed_.begin(), doomed_.end(),
+              [](const GameObject* a, const GameObject* b) { return a->sequence_ < b->sequence_; });
     for (GameObject* o : doomed_) Remove(*o);
     for (GameObject* o : doomed_) {
       GameObject* p = o->parent();
@@ -311,32 +311,44 @@ void Scene::FlushDestroyed() {
     }
     frameSteppers_.DropDestroyed();
     physicsSteppers_.DropDestroyed();
-    RemoveDestroyed();
+    RemoveDoomed();
   }
 }
 
-void Scene::RemoveDestroyed() {
-  size_t kept = 0;
-  for (auto& o : objects_) {
-    if (!o->destroyed_) {
-      if (&objects_[kept] != &o) objects_[kept] = std::move(o);
-      ++kept;
-      continue;
-    }
-    // Copies of one-object templates wait for the next copy: shots and effects come and go all
-    // night, and a steady frame should not reach the heap for them.
-    GameObject* tmpl = HandleTable::Resolve(o->copiedFrom_);
-    if (tmpl != nullptr && tmpl->isTemplate_ && tmpl->scene_ == this && o->transform_.children_.empty()) {
-      o->Retire();
-      tmpl->spares_.push_back(std::move(o));
+void Scene::RemoveDoomed() {
+  // Only the objects from the first doomed one on move up, and none of them is looked into: a
+  // night removes a few shots a frame from among thousands of tiles.
+  const auto first = std::lower_bound(objects_.begin(), objects_.end(), doomed_.front()->sequence_,
+                                      [](const std::unique_ptr<GameObject>& o, uint64_t sequence) {
+                                        return o->sequence_ < sequence;
+                                      });
+  auto kept = first;
+  size_t next = 0;
+  for (auto o = first; o != objects_.end(); ++o) {
+    if (next < doomed_.size() && o->get() == doomed_[next]) {
+      ++next;
+      Discard(std::move(*o));
     } else {
-      o.reset();
+      if (kept != o) *kept = std::move(*o);
+      ++kept;
     }
   }
-  objects_.resize(kept);
+  assert(next == doomed_.size());
+  objects_.erase(kept, objects_.end());
+}
+
+void Scene::Discard(std::unique_ptr<GameObject> o) {
+  // Copies of one-object templates wait for the next copy: shots and effects come and go all
+  // night, and a steady frame should not reach the heap for them.
+  GameObject* tmpl = HandleTable::Resolve(o->copiedFrom_);
+  if (tmpl != nullptr && tmpl->isTemplate_ && tmpl->scene_ == this && o->transform_.children_.empty()) {
+    o->Retire();
+    tmpl->spares_.push_back(std::move(o));
+  }
 }
 
 void Scene::Unload(Scene& next) {
+  marked_.clear();
   frameSteppers_.Clear();
   physicsSteppers_.Clear();
   std::vector<std::unique_ptr<GameObject>> keep;

@@ -90,7 +90,10 @@ class Scene {
   // A removed copy of `tmpl` made a fresh copy of it, or nullptr when it has none to offer.
   GameObject* ReuseSpare(const GameObject& tmpl);
   static bool SameComponents(const GameObject& a, const GameObject& b);
-  void RemoveDestroyed();
+  // Takes the objects of doomed_ (in creation order) out of the scene's list.
+  void RemoveDoomed();
+  // A removed object goes to its template's spares, or away.
+  void Discard(std::unique_ptr<GameObject> object);
 
   Engine* engine_;
   int index_;
@@ -98,7 +101,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<PendingStart> pendingStarts_;
   std::vector<PendingStart> startBatch_;
-  std::vector<GameObject*> doomed_;
+  std::vector<GameObject*> marked_;  // marked for destruction since the last removal round
+  std::vector<GameObject*> doomed_;  // this round's
   std::vector<Component*> pendingCreates_;
   std::vector<std::pair<ObjectId, ObjectId>> copyIds_;  // template part → copy part, while copying
   StepList frameSteppers_{Component::kNoFrameStep};
@@ -108,7 +112,6 @@ class Scene {
   std::unique_ptr<ViewTracker> view_;
   bool building_ = false;
   bool copying_ = false;
-  bool anyDestroyed_ = false;
 };
 
 }  // namespace nk

@@ -89,6 +89,45 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadNone) {
   f.scene().Destroy(handle.Get());  // destroying twice does no harm
 }
 
+// Takes another object with it from its destroy step.
+class Dragger : public Behaviour<Dragger> {
+ public:
+  Ref<GameObject> other;
+  void OnDestroy() override { scene().Destroy(other.Get()); }
+};
+
+// Objects go in creation order whatever order they were destroyed in, and one destroyed by a
+// destroy step still gets its own before it goes.
+TEST_F(LifecycleTest, DestroyedObjectsGoInCreationOrderAndADestroyStepMayDestroyMore) {
+  Ref<GameObject> first, second, third, dragged;
+  EngineFixture f([&](Scene& s) {
+    first = &s.CreateObject("first");
+    first->AddComponent<Probe>().label = "first";
+    for (int i = 0; i < 50; ++i) s.CreateObject("filler");
+    second = &s.CreateObject("second");
+    second->AddComponent<Probe>().label = "second";
+    dragged = &s.CreateObject("dragged");
+    dragged->AddComponent<Probe>().label = "dragged";
+    third = &s.CreateObject("third");
+    third->AddComponent<Probe>().label = "third";
+    third->AddComponent<Dragger>().other = dragged;
+  });
+  f.Frames(1);
+  Journal().clear();
+  f.scene().Destroy(third.Get());
+  f.scene().Destroy(first.Get());
+  f.scene().Destroy(second.Get());
+  f.Frames(1);
+  const std::vector<std::string> destroys = {"first.destroy", "second.destroy", "third.destroy", "dragged.destroy"};
+  std::vector<std::string> seen;
+  for (const std::string& line : Journal()) {
+    if (line.ends_with(".destroy")) seen.push_back(line);
+  }
+  EXPECT_EQ(seen, destroys);
+  for (const Ref<GameObject>& gone : {first, second, third, dragged}) EXPECT_FALSE(gone);
+  EXPECT_NE(f.scene().FindByName("filler"), nullptr);
+}
+
 TEST_F(LifecycleTest, ADisabledComponentGetsNoFrameStepAndStartsOnlyOnceEnabled) {
   Ref<Probe> probe;
   EngineFixture f([&](Scene& s) {
