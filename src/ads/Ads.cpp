@@ -2,6 +2,7 @@
 
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
+#include "core/HandleParts.h"
 #include "core/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
@@ -125,23 +126,15 @@ void Ads::GrantSecondChance() {
 RewardedAdService::AdId Ads::Request(const std::string& unit, int32_t kind, void (Ads::*onLoaded)()) {
   loadFailed_[kind] = false;
   // The service outlives the scene: its answers reach this controller only while it exists.
-  Ref<Ads> self(this);
-  auto call = [self](auto member) {
-    return [self, member](const std::string& text) {
-      if (Ads* ads = self.Get()) (ads->*member)(text);
-    };
-  };
   RewardedAdListener listener;
-  listener.loaded = [self, onLoaded] {
-    if (Ads* ads = self.Get()) (ads->*onLoaded)();
-  };
-  listener.failedToLoad = [self, kind](const std::string& message) {
-    if (Ads* ads = self.Get()) ads->HandleRewardedAdFailedToLoad(kind, message);
-  };
-  listener.opening = call(&Ads::HandleRewardedAdOpening);
-  listener.failedToShow = call(&Ads::HandleRewardedAdFailedToShow);
-  listener.earned = call(&Ads::HandleUserEarnedReward);
-  listener.closed = call(&Ads::HandleRewardedAdClosed);
+  listener.loaded = Bind(*this, onLoaded);
+  listener.failedToLoad = Bind(*this, [kind](Ads& ads, const std::string& message) {
+    ads.HandleRewardedAdFailedToLoad(kind, message);
+  });
+  listener.opening = Bind(*this, &Ads::HandleRewardedAdOpening);
+  listener.failedToShow = Bind(*this, &Ads::HandleRewardedAdFailedToShow);
+  listener.earned = Bind(*this, &Ads::HandleUserEarnedReward);
+  listener.closed = Bind(*this, &Ads::HandleRewardedAdClosed);
   RewardedAdService& service = RewardedAdService::current();
   const RewardedAdService::AdId id = service.Create(unit, std::move(listener));
   service.Load(id);

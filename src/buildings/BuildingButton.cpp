@@ -6,6 +6,7 @@
 #include "buildings/BuildingManager.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
+#include "core/HandleParts.h"
 #include "core/MessageHandler.h"
 #include "platform/Text.h"
 #include "world/EventsButton.h"
@@ -48,16 +49,13 @@ void BuildingButton::OnCreate() {
   }
   EventsButton* events = eventsButton.Get();
   if (events == nullptr) return;
-  const Ref<BuildingButton> self(this);
-  events->onMouseClick.push_back([self] {
-    if (BuildingButton* b = self.Get(); b != nullptr && b->CheckCurrency()) b->StartBuild();
-  });
-  events->onMouseExit.push_back([self] {
-    BuildingButton* b = self.Get();
-    if (b == nullptr) return;
-    EventsButton* e = b->eventsButton.Get();
-    if (e != nullptr && e->IsDown() && b->CheckCurrency()) b->StartBuild();
-  });
+  events->onMouseClick.push_back(Bind(*this, [](BuildingButton& b) {
+    if (b.CheckCurrency()) b.StartBuild();
+  }));
+  events->onMouseExit.push_back(Bind(*this, [](BuildingButton& b) {
+    EventsButton* e = b.eventsButton.Get();
+    if (e != nullptr && e->IsDown() && b.CheckCurrency()) b.StartBuild();
+  }));
   events->onMouseEnter.push_back(&CancelPlacement);
 }
 

@@ -3,6 +3,7 @@
 // the controller switches other parts' components on and off and shows their objects, which
 // only needs what every component shares.
 #include <functional>
+#include <utility>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -32,12 +33,13 @@ void SetObjectShown(const Ref<T>& ref, bool shown) {
   if (GameObject* object = ObjectOf(ref)) object->SetActive(shown);
 }
 
-// A control's callback: runs `operation` (a member of T, or a callable taking T&) on `target`
-// while it lives, and does nothing after.
+// A callback (a control's, a listener's, a service's answer) that runs `operation` (a member of
+// T, or a callable taking T& first) on `target` with the arguments it is called with, while the
+// target lives, and does nothing after.
 template <class T, class Operation>
-std::function<void()> Bind(T& target, Operation operation) {
-  return [ref = Ref<T>(&target), operation] {
-    if (T* t = ref.Get()) std::invoke(operation, *t);
+auto Bind(T& target, Operation operation) {
+  return [ref = Ref<T>(&target), operation](auto&&... args) {
+    if (T* t = ref.Get()) std::invoke(operation, *t, std::forward<decltype(args)>(args)...);
   };
 }
 

@@ -1,9 +1,9 @@
 #include "frontend/LocalizationPrefs.h"
 
+#include "core/HandleParts.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Prefs.h"
-#include "platform/Ref.h"
 
 namespace nk {
 
@@ -11,10 +11,7 @@ void LocalizationPrefs::OnCreate() {
   instance = this;
   gameObject().DontDestroyOnLoad();
   LoadLanguage();
-  Ref<LocalizationPrefs> self(this);
-  subscription_ = Localization::Subscribe([self] {
-    if (LocalizationPrefs* prefs = self.Get()) prefs->SaveLanguage();
-  });
+  subscription_ = Localization::Subscribe(Bind(*this, &LocalizationPrefs::SaveLanguage));
 }
 
 void LocalizationPrefs::OnDestroy() {

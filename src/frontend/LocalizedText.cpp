@@ -1,18 +1,15 @@
 #include "frontend/LocalizedText.h"
 
+#include "core/HandleParts.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
-#include "platform/Ref.h"
 #include "platform/Text.h"
 
 namespace nk {
 
 void LocalizedText::OnCreate() {
   Refresh();
-  Ref<LocalizedText> self(this);
-  subscription_ = Localization::Subscribe([self] {
-    if (LocalizedText* text = self.Get()) text->Refresh();
-  });
+  subscription_ = Localization::Subscribe(Bind(*this, &LocalizedText::Refresh));
 }
 
 void LocalizedText::OnDestroy() { Localization::Unsubscribe(subscription_); }

@@ -1,5 +1,6 @@
 #include "hero/ShooterJoystick.h"
 
+#include "core/HandleParts.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -27,10 +28,7 @@ void ShooterJoystick::ToggleJoystick() {
 void ShooterJoystick::OnStart() {
   Joystick::OnStart();
   if (DayNightManager* clock = DayNightManager::_instance) {
-    const Ref<ShooterJoystick> self = this;
-    toggleListener_ = clock->OnDayNightChange.Add([self] {
-      if (ShooterJoystick* stick = self.Get()) stick->ToggleJoystick();
-    });
+    toggleListener_ = clock->OnDayNightChange.Add(Bind(*this, &ShooterJoystick::ToggleJoystick));
   }
   ApplyLook();
 }

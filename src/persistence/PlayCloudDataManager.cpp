@@ -1,10 +1,10 @@
 #include "persistence/PlayCloudDataManager.h"
 
+#include "core/HandleParts.h"
 #include "persistence/StageSave.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Ref.h"
 #include "platform/Scene.h"
 
 namespace nk {
@@ -13,14 +13,8 @@ namespace {
 
 constexpr CloudSource kSource = CloudSource::ReadCacheOrNetwork;
 constexpr CloudConflict kConflict = CloudConflict::UseLongestPlaytime;
-
-// The service answers after the bridge may have gone (a test's engine closing).
-template <class F>
-auto WhileAlive(Ref<PlayCloudDataManager> self, F call) {
-  return [self, call](auto&&... answer) {
-    if (PlayCloudDataManager* bridge = self.Get()) call(*bridge, answer...);
-  };
-}
+// The service may answer after the bridge has gone (a test's engine closing): every answer goes
+// through Bind, which drops it then.
 
 }  // namespace
 
@@ -80,7 +74,7 @@ void PlayCloudDataManager::SaveToCloud(const std::string& text) {
   loadedData = text;
   CloudSaveService::current().OpenWithAutomaticConflictResolution(
       m_saveFileName, kSource, kConflict,
-      WhileAlive(this, [](PlayCloudDataManager& bridge, CloudStatus status, const SavedGameMetadata& game) {
+      Bind(*this, [](PlayCloudDataManager& bridge, CloudStatus status, const SavedGameMetadata& game) {
         bridge.CommitOpened(status, game);
       }));
 }
@@ -91,7 +85,7 @@ void PlayCloudDataManager::CommitOpened(CloudStatus status, const SavedGameMetad
     return;
   }
   CloudSaveService::current().CommitUpdate(
-      game, StringToBytes(loadedData.value_or("")), WhileAlive(this, [](PlayCloudDataManager& bridge, CloudStatus done) {
+      game, StringToBytes(loadedData.value_or("")), Bind(*this, [](PlayCloudDataManager& bridge, CloudStatus done) {
         if (done != CloudStatus::Success) Log::Warn("Error Saving {}", StatusName(done));
         bridge.isProcessing = false;
       }));
@@ -110,7 +104,7 @@ Routine PlayCloudDataManager::LoadRoutine(AfterLoad afterLoadAction) {
   Log::Info("Loading game progress from the cloud.");
   CloudSaveService::current().OpenWithAutomaticConflictResolution(
       m_saveFileName, kSource, kConflict,
-      WhileAlive(this, [](PlayCloudDataManager& bridge, CloudStatus status, const SavedGameMetadata& game) {
+      Bind(*this, [](PlayCloudDataManager& bridge, CloudStatus status, const SavedGameMetadata& game) {
         bridge.ReadOpened(status, game);
       }));
   while (isProcessing) co_await NextFrame{};
@@ -123,7 +117,7 @@ void PlayCloudDataManager::ReadOpened(CloudStatus status, const SavedGameMetadat
     return;
   }
   CloudSaveService::current().ReadBinaryData(
-      game, WhileAlive(this, [](PlayCloudDataManager& bridge, CloudStatus read, const std::optional<std::vector<uint8_t>>& bytes) {
+      game, Bind(*this, [](PlayCloudDataManager& bridge, CloudStatus read, const std::optional<std::vector<uint8_t>>& bytes) {
         if (read == CloudStatus::Success) {
           bridge.ProcessCloudData(bytes);
         } else {

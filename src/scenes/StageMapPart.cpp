@@ -182,11 +182,9 @@ BuildingButton& BuildButton(StageContext& ctx, GameObject& bar, const BuildingKi
   // The button's own creation step makes the same link, but the buttons of the later kinds stay
   // hidden until the castle stands, and a continued run re-places its buildings before that.
   tmpl.GetComponent<Building>()->buildingButton = &button;
-  const Ref<BuildingButton> self(&button);
   events.AddEntry(EventsButton::Trigger::Enter, Bind(button, &BuildingButton::HoverOver));
-  events.AddEntry(EventsButton::Trigger::Exit, [self] {
-    if (BuildingButton* b = self.Get()) SetObjectShown(b->overPanel, false);
-  });
+  events.AddEntry(EventsButton::Trigger::Exit,
+                  Bind(button, [](BuildingButton& b) { SetObjectShown(b.overPanel, false); }));
   // Until the castle stands only the castle can be built (the controller swaps them then).
   object.SetActive(def.type == BuildingType::CASTLE);
   return button;

@@ -68,12 +68,8 @@ GameObject& BuildAdOfferWindow(Scene& scene, GameObject& canvas, Ads& ads) {
 
 void BuildAdOffers(StageContext& ctx, GameObject& canvas, Ads& ads) {
   GameObject& window = BuildAdOfferWindow(ctx.scene, canvas, ads);
-  Ref<Ads> self(&ads);
-  Ref<GameObject> windowRef(&window);
   ui::IconButton(ctx.scene, *ctx.hudCanvas, "ads.open", "icon.ad", Centred({1.0f, 1.0f}, {-216.0f, -42.0f}, {64.0f, 64.0f}),
-                 [self, windowRef] {
-                   if (Ads* a = self.Get()) a->OpenShop(windowRef.Get());
-                 });
+                 Bind(ads, [windowRef = Ref<GameObject>(&window)](Ads& a) { a.OpenShop(windowRef.Get()); }));
 }
 
 // The stand-in advertisement: plainly the game's own, so nobody takes it for a real one.

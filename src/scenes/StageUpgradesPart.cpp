@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/HandleParts.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -77,11 +78,8 @@ void BuyControl(Scene& scene, GameObject& row, Upgrades& upgrades, const RowDef&
   ui::Sprite(scene, price, name + ".priceIcon", "icon.essence", Centred({0.0f, 0.5f}, {18.0f, 0.0f}, {30.0f, 30.0f}));
   stuff.priceText = &ui::Label(scene, price, name + ".price", Centred({0.0f, 0.5f}, {60.0f, 0.0f}, {52.0f, 36.0f}),
                                ui::Style(22.0f, ui::kGold, true, ui::kAlignLeft));
-  Ref<Upgrades> self(&upgrades);
   ui::TextButton(scene, group, name, "Buy", Centred({1.0f, 0.5f}, {-60.0f, 0.0f}, {120.0f, 54.0f}), ui::kGreenButton,
-                 [self, buy = def.buy] {
-                   if (Upgrades* u = self.Get()) (u->*buy)();
-                 });
+                 Bind(upgrades, def.buy));
 }
 
 void BuildRow(Scene& scene, GameObject& panel, Upgrades& upgrades, const RowDef& def, float y) {

@@ -36,12 +36,9 @@ constexpr PayOut kPayOuts[] = {{"wood", "icon.wood", &TokenShop::BuyWood, 96.0f}
 
 void PayOutButton(Scene& scene, GameObject& row, TokenShop& shop, const PayOut& pay, int offer) {
   const std::string name = std::string("tokens.") + pay.name + "." + std::to_string(offer);
-  Ref<TokenShop> self(&shop);
   Button& button = ui::TextButton(scene, row, name, "", Centred({0.5f, 0.5f}, {pay.x, 0.0f}, {92.0f, 50.0f}),
-                                  ui::kGreenButton, [self, buy = pay.buy, offer] {
-                                    if (TokenShop* s = self.Get()) (s->*buy)(offer);
-                                  },
-                                  kBuyCue);
+                                  ui::kGreenButton,
+                                  Bind(shop, [buy = pay.buy, offer](TokenShop& s) { (s.*buy)(offer); }), kBuyCue);
   ui::Sprite(scene, button.gameObject(), name + ".icon", pay.icon, Centred({0.5f, 0.5f}, {}, {40.0f, 40.0f}));
 }
 
@@ -96,9 +93,7 @@ void BuildTokenShopPanel(Scene& scene, GameObject& canvas, TokenShop& shop, Butt
   ui::TextButton(scene, panel, "tokens.close", "Close", Centred({0.5f, 0.0f}, {0.0f, 44.0f}, {200.0f, 54.0f}), ui::kRedButton,
                  HideAction(window));
   window.SetActive(false);
-  badge.AddListener([self = Ref<TokenShop>(&shop), windowRef = Ref<GameObject>(&window)] {
-    if (TokenShop* s = self.Get()) s->OpenTokenShp(windowRef.Get());
-  });
+  badge.AddListener(Bind(shop, [windowRef = Ref<GameObject>(&window)](TokenShop& s) { s.OpenTokenShp(windowRef.Get()); }));
 }
 
 }  // namespace nk
