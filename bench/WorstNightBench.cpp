@@ -29,6 +29,7 @@
 #include "buildings/SpawnBuilding.h"
 #include "core/BuildingType.h"
 #include "core/GameManager.h"
+#include "core/RunSaver.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySpawner.h"
 #include "frontend/MenuManager.h"
@@ -70,6 +71,8 @@ constexpr int kBarracks = 8;
 constexpr size_t kZombies = 170;
 constexpr size_t kShotsInFlight = 100;
 constexpr int kProducers = 4;
+constexpr int kSavedBuildings = 100;  // as a save is budgeted; stage 1's sites take 76
+constexpr int kTimedSaves = 2000;
 // 3 × 54 + 10 is past the cap, so night 54 is an ordinary night of the largest wave.
 constexpr int kNight = 54;
 // Long enough for the squads to fill (one soldier every 30 s) before night falls.
@@ -191,13 +194,14 @@ class Night {
   double MeanShots() const { return PerSample(shots_); }
   double MeanTowersInRange() const { return PerSample(engaged_); }
 
- private:
   // Towers in turn, with a barracks as every sixth building: 40 towers and 8 barracks.
   static BuildingType KindOf(int i) {
     static constexpr BuildingType kTowerKinds[] = {BuildingType::BALLISTA_TOWER, BuildingType::CANNON_TOWER,
                                                    BuildingType::WIZARD_TOWER};
     return i % 6 == 5 ? BuildingType::BARRACK : kTowerKinds[(i - i / 6) % 3];
   }
+
+ private:
 
   double PerSample(long total) const {
     return samples_ > 0 ? static_cast<double>(total) / static_cast<double>(samples_) : 0.0;
@@ -399,6 +403,20 @@ void BM_QuietDayFrame(benchmark::State& state) {
   CountScene(state, stage.engine().scene());
 }
 BENCHMARK(BM_QuietDayFrame)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+
+// A daybreak save of the largest base stage 1's sites take (the castle, then towers and barracks
+// as on the worst night, up to 100 buildings): every key into the store, whose commit waits for
+// the frame's end.
+void BM_StageSave(benchmark::State& state) {
+  Stage stage;
+  for (int i = 1; i < kSavedBuildings; ++i) stage.Place(Night::KindOf(i));
+  Stage::LiftPointer();
+  stage.Run("frames 60");
+  TimeFrames(state, [] {}, [] { RunSaver::current->Save(); });
+  state.counters["buildings"] = static_cast<double>(Stage::Placed().size());
+  CountScene(state, stage.engine().scene());
+}
+BENCHMARK(BM_StageSave)->UseManualTime()->Iterations(kTimedSaves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace nk

@@ -161,9 +161,10 @@ def main():
     args = parser.parse_args()
     data_dir = tempfile.mkdtemp(prefix="nk-bench-")
 
-    night = run_benchmark(args.build, "WorstNightBench", "WorstNight|QuietDay")
+    night = run_benchmark(args.build, "WorstNightBench", "WorstNight|QuietDay|StageSave")
     crowd = run_benchmark(args.build, "WorstNightBench", "Crowd")
     frame, step, day = night["BM_WorstNightFrame"], night["BM_WorstNightBareWorldStep"], night["BM_QuietDayFrame"]
+    save = night["BM_StageSave"]
     quiet_sim = throughput(args.build, DAY_BASE, QUIET_SECONDS, data_dir)
     busy_sim = throughput(args.build, NIGHT_BASE, BUSY_SECONDS, data_dir)
     cold = cold_start_ms(args.build, data_dir)
@@ -177,7 +178,7 @@ def main():
         ("worst night: frame p99", f"{frame['p99_us']:.0f} µs", "≤ 500 µs", frame["p99_us"] <= 500),
         ("worst night: frame ÷ bare world step", f"{ratio:.2f}× ({step['median_us']:.0f} µs step)", "≤ 1.5×",
          ratio <= 1.5),
-        ("worst night: allocations per frame", f"{frame['allocs_per_frame']:.2f}", "0",
+        ("worst night: allocations per frame", f"{frame['allocs_per_frame']:.4f}", "0",
          frame["allocs_per_frame"] == 0),
         ("worst night: shots in flight (mean)", f"{frame['shots_in_flight']:.0f}", "100",
          frame["shots_in_flight"] >= 99.5),
@@ -187,6 +188,8 @@ def main():
         ("quiet day: nightkeep sim", f"{quiet_sim:.0f}×", "≥ 1000×", quiet_sim >= 1000),
         ("worst night: bench throughput", f"{frame['game_s_per_wall_s']:.0f}×", "(reported)", None),
         ("busy night (day 6): nightkeep sim", f"{busy_sim:.0f}×", "≥ 100×", busy_sim >= 100),
+        (f"stage save, {save['buildings']:.0f} buildings: median", f"{save['median_us']:.0f} µs", "≤ 1000 µs",
+         save["median_us"] <= 1000),
         ("window memory at the worst night", f"{memory:.0f} MB (last {memory_last:.0f} MB)", "≤ 80 MB",
          memory <= 80),
         ("cold start, worst of 10 (off-screen)", f"{cold:.0f} ms", "≤ 200 ms", cold <= 200),

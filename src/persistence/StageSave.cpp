@@ -32,11 +32,19 @@ constexpr UpgradeKey kUpgradeKeys[] = {
     {"UPGRADE_SLOW", &Upgrades::slow},
 };
 
-// The hero is the one object that shoots the hero's arrows.
+// The hero is the one shown object that shoots the hero's arrows; none while it is hidden. It is
+// found by a walk of the scene once and then kept (a handle, which reads none once the hero is
+// removed): the walk through thousands of objects was most of the cost of a save.
 GameObject* Hero() {
+  static Ref<PlayerShooter> kept;
   if (!Engine::exists() || !Engine::current().hasScene()) return nullptr;
-  PlayerShooter* shooter = Engine::current().scene().FindObjectOfType<PlayerShooter>();
-  return shooter != nullptr ? &shooter->gameObject() : nullptr;
+  Scene& scene = Engine::current().scene();
+  const PlayerShooter* shooter = kept.Get();
+  if (shooter == nullptr || &shooter->scene() != &scene) {
+    kept = scene.FindObjectOfType<PlayerShooter>();
+    shooter = kept.Get();
+  }
+  return shooter != nullptr && shooter->gameObject().activeInHierarchy() ? &shooter->gameObject() : nullptr;
 }
 
 }  // namespace

@@ -142,6 +142,28 @@ TEST(StageSave, FiveBuildingsThenThreeLeaveThreeLines) {
   EXPECT_EQ(f.game().allPlacedBuildings.size(), 3u);
 }
 
+// Each save writes where the hero stands then, a hidden hero is not written, and the hero of the
+// next session's scene is the one saved there.
+TEST(StageSave, EverySaveWritesTheShownHeroOfTheRunningScene) {
+  const auto savedAt = [](StageFixture& f) {
+    return Vec2{f.store().GetFloat("PLAYER_POSX", 99.0f), f.store().GetFloat("PLAYER_POSY", 99.0f)};
+  };
+  for (int session = 0; session < 2; ++session) {
+    StageFixture f(1);
+    OpenPlains(f);
+    GameObject& hero = *f.game().player.Get();
+    for (const Vec2 at : {Vec2{2.5f, -1.25f}, Vec2{-3.0f, 4.0f}}) {
+      hero.transform().SetPosition(at);
+      SaveManager::_instance->Save();
+      EXPECT_EQ(savedAt(f), at) << "session " << session;
+    }
+    hero.SetActive(false);
+    hero.transform().SetPosition({6.0f, 6.0f});
+    SaveManager::_instance->Save();
+    EXPECT_EQ(savedAt(f), (Vec2{-3.0f, 4.0f})) << "session " << session;
+  }
+}
+
 TEST(StageSave, StageTwoWritesOnlyItsOwnKeys) {
   StageFixture f(2);
   f.Store("BUILDING0", std::string("CASTLE|1|500|-1|0|"));
