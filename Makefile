@@ -22,7 +22,7 @@ bench: build
 # Seeded bot runs per stage side by side; rewrites the survival curves in docs/balance.md.
 # BALANCE_ARGS="--runs 5 --days 30" for a quick look.
 balance: build
-	python3 scripts/balance.py $(BALANCE_ARGS)
+	python3 scripts/balance.py --jobs $(JOBS) $(BALANCE_ARGS)
 
 asan: deps
 	cmake --preset asan

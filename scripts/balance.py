@@ -61,12 +61,20 @@ def boss_costs(run):
     return [len(day.get("fell", [])) for day in run["days"] if day.get("night") == "bigBoss"]
 
 
+def boss_nights_unfelt(run):
+    """Boss nights (big and baby) the run lived through that cost nothing it can see: no building lost,
+    none left under half its health; and the number of boss nights it played."""
+    nights = [day for day in run["days"] if day.get("night") in ("bigBoss", "babyBoss") and day.get("survived")]
+    return sum(1 for d in nights if not d.get("fell") and not d.get("hurt")), len(nights)
+
+
 def figures(runs, days):
     alive = [sum(1 for r in runs if survived(r) >= d) / len(runs) for d in range(days + 1)]
     losses = [survived(r) + 1 for r in runs if survived(r) < days]
     first = collections.Counter(k for k in map(first_fallen, runs) if k)
     costs = [c for r in runs for c in boss_costs(r)]
-    return {"alive": alive, "losses": losses, "first": first.most_common(2), "bossCost": costs,
+    unfelt = [boss_nights_unfelt(r) for r in runs]
+    return {"unfelt": (sum(u for u, _ in unfelt), sum(n for _, n in unfelt)),"alive": alive, "losses": losses, "first": first.most_common(2), "bossCost": costs,
             "reached": sum(1 for r in runs if survived(r) >= days - 1), "unlocked": sum(r["unlocked"] for r in runs),
             "nineNights": sum(1 for r in runs if survived(r) >= 9)}
 
@@ -106,15 +114,15 @@ def svg(results, days):
 def table(results, runs, days):
     rows = [f"{runs} seeds per stage, {days} days at most (`make balance`).", "",
             f"| stage | median day of loss | alive after night 9 | reached night {days} | next stage opened | "
-            "fell first (most often) | buildings lost per big-boss night |",
-            "|---|---|---|---|---|---|---|"]
+            "fell first (most often) | buildings lost per big-boss night | boss nights that cost nothing |",
+            "|---|---|---|---|---|---|---|---|"]
     for stage, fig in sorted(results.items()):
         median = statistics.median(fig["losses"]) if fig["losses"] else f"none lost by day {days}"
         first = ", ".join(f"{kind} ({n})" for kind, n in fig["first"]) or "nothing"
         cost = f"{statistics.mean(fig['bossCost']):.1f}" if fig["bossCost"] else "no boss night reached"
         opened = f"{fig['unlocked']}/{runs}" if stage <= 3 else "—"
         rows.append(f"| {stage} {STAGE_NAMES[stage]} | {median} | {fig['nineNights']}/{runs} | "
-                    f"{fig['reached']}/{runs} | {opened} | {first} | {cost} |")
+                    f"{fig['reached']}/{runs} | {opened} | {first} | {cost} | {fig['unfelt'][0]} of {fig['unfelt'][1]} |")
     rows += ["", "![Survival curves per stage](balance-survival.svg)"]
     return "\n".join(rows)
 
@@ -142,7 +150,7 @@ def main():
     args = parser.parse_args()
     jobs = [(args.binary, stage, seed, args.days) for stage in args.stages for seed in range(1, args.runs + 1)]
     with multiprocessing.Pool(args.jobs) as pool:
-        runs = pool.map(play, jobs)
+        runs = pool.map(play, jobs, chunksize=1)
     results = {s: figures([r for r in runs if r["stage"] == s], args.days) for s in args.stages}
     with open(os.path.join(ROOT, "docs", "balance-survival.svg"), "w", encoding="utf-8") as f:
         f.write(svg(results, args.days))

@@ -11,8 +11,10 @@ namespace {
 
 // The castle wants this many free cells on every side, room for its first ring of buildings.
 constexpr int kCastleMargin = 2;
-// Defences stand within this distance of the building they guard, well inside every tower's range.
-constexpr float kDefenceFar = 5.5f;
+// Defences stand within this distance of the building or front they guard. Closer, the rings of the
+// castle, the producers and the fronts run out of room for forty towers (with the gap each keeps)
+// before the late nights; the sites nearest the guarded place still win.
+constexpr float kDefenceFar = 7.0f;
 // Another defence this close counts against a site, so the ring fills on every side.
 constexpr float kCrowdRadius = 3.5f;
 constexpr float kCrowdPenalty = 2.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,6 +32,34 @@ constexpr float kHomeSlack = 1.0f;
 constexpr Vec2 kPostOffset{0.0f, -2.4f};
 // Where the open panel is closed with a tap: below the building, away from the panel above it.
 constexpr Vec2 kPanelAway{0.0f, -2.0f};
+
+// Every this many fight beats (a tenth of a second each) the bot looks at its buildings' health.
+constexpr int kHealthLookBeats = 20;
+// A building that dropped under this share of its health in the night counts as badly hurt.
+constexpr float kBadlyHurt = 0.5f;
+
+// The lowest share of its health each building has shown tonight, by its tiles.
+using LowestHealth = std::map<json, float>;
+
+void NoteHealth(const json& buildings, LowestHealth& lowest) {
+  for (const json& b : buildings) {
+    const float most = b.value("maxHealth", 0.0f);
+    if (most <= 0.0f) continue;
+    const float share = b.value("health", 0.0f) / most;
+    const auto [seen, fresh] = lowest.emplace(b.at("tiles"), share);
+    if (!fresh) seen->second = std::min(seen->second, share);
+  }
+}
+
+// The kinds of the buildings of `standing` that dropped under half their health.
+std::vector<std::string> BadlyHurt(const json& standing, const LowestHealth& lowest) {
+  std::vector<std::string> hurt;
+  for (const json& b : standing) {
+    const auto seen = lowest.find(b.at("tiles"));
+    if (seen != lowest.end() && seen->second < kBadlyHurt) hurt.push_back(b.at("type").get<std::string>());
+  }
+  return hurt;
+}
 
 // The centre of the building's lowest cell: the one its health bar and panel do not cover.
 Vec2 LowestCell(const json& building) {
@@ -93,9 +122,9 @@ int BotMode::Run() {
   for (int played = 0; played < options_.days && !view_.IsGameOver(); ++played) {
     const int day = view_.Day();
     PlayDay(quiet);
-    const std::vector<std::string> fell = view_.IsGameOver() ? std::vector<std::string>{} : PlayNight();
-    quiet = fell.empty();
-    *out_ << report_.DayLine(view_.State(), day, !view_.IsGameOver(), fell).dump() << '\n' << std::flush;
+    const NightLosses losses = view_.IsGameOver() ? NightLosses{} : PlayNight();
+    quiet = losses.fell.empty();
+    *out_ << report_.DayLine(view_.State(), day, !view_.IsGameOver(), losses).dump() << '\n' << std::flush;
     pilot_.Click("tutorial.night");
   }
   *out_ << report_.Summary(view_.State(), options_.stage, seed_).dump() << '\n' << std::flush;
@@ -146,14 +175,20 @@ void BotMode::PlayDay(bool quiet) {
   }
 }
 
-std::vector<std::string> BotMode::PlayNight() {
+NightLosses BotMode::PlayNight() {
   const json before = view_.State().at("buildings");
+  LowestHealth lowest;
+  int beats = 0;
   for (;;) {
-    while (view_.IsNight() && !view_.IsGameOver()) pilot_.FightBeat(Post());
+    while (view_.IsNight() && !view_.IsGameOver()) {
+      pilot_.FightBeat(Post());
+      if (++beats % kHealthLookBeats == 0) NoteHealth(view_.State().at("buildings"), lowest);
+    }
     pilot_.ReleaseSticks();
     if (!view_.IsGameOver() || !HeroDied() || !pilot_.WatchSecondChanceAd() || view_.IsGameOver()) break;
   }
-  return Fallen(before, view_.State().at("buildings"));
+  const json after = view_.State().at("buildings");
+  return {Fallen(before, after), BadlyHurt(after, lowest)};
 }
 
 bool BotMode::HeroDied() const {

@@ -45,8 +45,8 @@ class BotMode {
   // By day: build and upgrade while funds allow, otherwise wait by the castle, hurrying quiet days.
   void PlayDay(bool quiet);
   // At night: hold the post by the castle and shoot, rising again once by the second-chance
-  // advertisement if the hero falls; answers the kinds of the buildings that fell.
-  std::vector<std::string> PlayNight();
+  // advertisement if the hero falls; answers what the night cost.
+  NightLosses PlayNight();
   // The first things of a day: the advertisement offers, essence for the permanent upgrades and
   // golden tokens for the scarcer currency.
   void Morning();

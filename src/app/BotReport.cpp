@@ -35,7 +35,7 @@ const char* NightKind(int day) {
 
 }  // namespace
 
-json BotReport::DayLine(const json& state, int day, bool survived, const std::vector<std::string>& fell) {
+json BotReport::DayLine(const json& state, int day, bool survived, const NightLosses& losses) {
   const json& buildings = state.at("buildings");
   const int killed = state.at("stats").at("zombiesKilled").get<int>();
   ++daysPlayed_;
@@ -51,7 +51,8 @@ json BotReport::DayLine(const json& state, int day, bool survived, const std::ve
                {"killedTonight", killed - killedBefore_},
                {"heroHp", state.contains("hero") ? state.at("hero").at("hp") : json(0)},
                {"night", NightKind(day)},
-               {"fell", fell},
+               {"fell", losses.fell},
+               {"hurt", losses.hurt},
                {"survived", survived}};
   if (state.contains("upgrades")) {
     json& levels = line["upgrades"] = json::object();

@@ -28,11 +28,33 @@ constexpr int kGreatHallDay = 4;
 constexpr float kFrontDistance = 6.5f;
 // A building under this share of its health is repaired (upgraded) before anything else.
 constexpr float kRepairBelow = 0.5f;
-// The permanent upgrades a player saves essence for, most wanted first: weaker zombies help every
-// tower and wall, the daybreak repair keeps the base whole, the hero's lines come after.
-constexpr std::array<const char*, 5> kUpgradeLines = {"zombieHp", "buildingHeal", "playerDmg", "atkSpeed", "slow"};
+// The permanent upgrades a player saves essence for, as steps of (line, level to reach), in order.
+// The hero's damage doubles at levels 5 and 15 (and 30), so its first steps end there: ten times
+// the arrow for 110 essence; weaker zombies then help every tower and wall; the daybreak repair
+// keeps the level-7 buildings, which no upgrade can mend any more, standing.
+struct UpgradeStep {
+  const char* line;
+  int level;
+};
+constexpr std::array<UpgradeStep, 9> kUpgradeSteps = {{{"playerDmg", 5},
+                                                       {"zombieHp", 5},
+                                                       {"playerDmg", 15},
+                                                       {"zombieHp", 10},
+                                                       {"buildingHeal", 22},
+                                                       {"playerDmg", 30},
+                                                       {"atkSpeed", 20},
+                                                       {"slow", 15},
+                                                       {"playerDmg", 50}}};
 constexpr std::array<BuildingType, 3> kTowers = {BuildingType::BALLISTA_TOWER, BuildingType::CANNON_TOWER,
                                                  BuildingType::WIZARD_TOWER};
+// How many of each tower kind the mix holds per share (same order as kTowers). Crystal runs short
+// on every map while wood piles up, and the ballista is paid for mostly in wood and does the most
+// damage a second for the crystal it costs, so it gets the largest share.
+constexpr std::array<int, 3> kTowerShares = {2, 1, 1};
+// Wood above this, and above kWoodAhead times the crystal, is plenty: the lumber mills are then
+// neither built, upgraded nor repaired (their upgrades cost mostly crystal) until it runs down.
+constexpr int kWoodPlenty = 5000;
+constexpr int kWoodAhead = 3;
 
 bool IsProducer(BuildingType t) { return t == BuildingType::LUMBER || t == BuildingType::CRYSTAL_MINE; }
 bool IsDefence(BuildingType t) {
@@ -104,6 +126,20 @@ struct BotStrategy::Base {
     }
   }
   int Count(BuildingType t) const { return count[static_cast<size_t>(t)]; }
+  bool WoodPlenty() const {
+    return stock.woodPrice > kWoodPlenty && stock.woodPrice > kWoodAhead * stock.crystalPrice;
+  }
+  // The level the bot raises a building of kind `t` to today.
+  int LevelFor(BuildingType t) const {
+    // Crystal mines are raised mostly with wood, which piles up while crystal runs short: they go
+    // to the top as soon as the purse allows.
+    if (t == BuildingType::CRYSTAL_MINE) return 7;
+    if (t == BuildingType::LUMBER && WoodPlenty()) return 0;
+    // A lumber mill's upgrades cost mostly crystal: while crystal is the scarcer, mills stay as
+    // they are (and are not mended by upgrading).
+    if (t == BuildingType::LUMBER && stock.crystalPrice < stock.woodPrice) return 0;
+    return LevelWanted(day);
+  }
 };
 
 int BotStrategy::ProducersWanted(int day) { return std::min(kMostProducers, 2 + day / 3); }
@@ -141,6 +177,7 @@ std::vector<BotAction> BotStrategy::EconomyWishes(const Base& base, const BotMap
   if (base.stock.crystalPrice < base.stock.woodPrice) std::swap(kinds[0], kinds[1]);
   for (BuildingType kind : kinds) {
     if (base.Count(kind) >= ProducersWanted(base.day)) continue;
+    if (kind == BuildingType::LUMBER && base.WoodPlenty()) continue;
     if (const auto site = map.ProducerSite(kind, base.castle, kProducerReach)) {
       wishes.push_back({BotAction::Kind::kBuild, kind, *site, 0});
     }
@@ -166,13 +203,15 @@ std::vector<BotAction> BotStrategy::DefenceWishes(const Base& base, const BotMap
   if (site) {
     int towers = 0;
     for (BuildingType t : kTowers) towers += base.Count(t);
-    // The kind there is least of first, so every kind's strength is on the field; the others
-    // after it, so a purse short of one currency still buys the tower the other pays for.
-    std::array<BuildingType, kTowers.size()> kinds = kTowers;
-    std::stable_sort(kinds.begin(), kinds.end(),
-                     [&](BuildingType a, BuildingType b) { return base.Count(a) < base.Count(b); });
-    for (BuildingType kind : kinds) {
-      if (towers < TowersWanted(base.day)) wishes.push_back({BotAction::Kind::kBuild, kind, *site, 0});
+    // The kind furthest below its share first, so every kind's strength is on the field; the
+    // others after it, so a purse short of one currency still buys the tower the other pays for.
+    std::array<size_t, kTowers.size()> kinds = {0, 1, 2};
+    // count / share compared without dividing
+    std::stable_sort(kinds.begin(), kinds.end(), [&](size_t a, size_t b) {
+      return base.Count(kTowers[a]) * kTowerShares[b] < base.Count(kTowers[b]) * kTowerShares[a];
+    });
+    for (size_t kind : kinds) {
+      if (towers < TowersWanted(base.day)) wishes.push_back({BotAction::Kind::kBuild, kTowers[kind], *site, 0});
     }
     if (base.Count(BuildingType::BARRACK) < BarracksWanted(base.day)) {
       wishes.push_back({BotAction::Kind::kBuild, BuildingType::BARRACK, *site, 0});
@@ -185,9 +224,7 @@ std::vector<BotAction> BotStrategy::DefenceWishes(const Base& base, const BotMap
 void BotStrategy::WishUpgrade(const Base& base, bool (*inGroup)(BuildingType), std::vector<BotAction>& wishes) {
   std::optional<size_t> lowest;
   for (size_t i = 0; i < base.types.size(); ++i) {
-    // Crystal mines are raised mostly with wood, which piles up while crystal runs short: they go
-    // to the top as soon as the purse allows.
-    const int wanted = base.types[i] == BuildingType::CRYSTAL_MINE ? 7 : LevelWanted(base.day);
+    const int wanted = base.LevelFor(base.types[i]);
     if (!inGroup(base.types[i]) || base.levels[i] >= wanted) continue;
     if (!lowest || base.levels[i] < base.levels[*lowest]) lowest = i;
   }
@@ -198,7 +235,7 @@ std::optional<BotAction> BotStrategy::RepairWish(const Base& base) {
   std::optional<size_t> worst;
   for (size_t i = 0; i < base.types.size(); ++i) {
     const bool upgradable = i < base.upgradePrices->size() && (*base.upgradePrices)[i].has_value();
-    if (!upgradable || base.healthShare[i] >= kRepairBelow) continue;
+    if (!upgradable || base.healthShare[i] >= kRepairBelow || base.LevelFor(base.types[i]) == 0) continue;
     if (!worst || base.healthShare[i] < base.healthShare[*worst]) worst = i;
   }
   if (!worst) return std::nullopt;
@@ -208,12 +245,13 @@ std::optional<BotAction> BotStrategy::RepairWish(const Base& base) {
 std::optional<std::string> BotStrategy::UpgradeLineToBuy(const nlohmann::json& state) {
   if (!state.contains("upgrades")) return std::nullopt;
   const float essence = state.value("essence", 0.0f);
-  for (const char* name : kUpgradeLines) {
-    const nlohmann::json& line = state.at("upgrades").at(name);
-    if (line.at("level").get<int>() >= line.at("maxLevel").get<int>()) continue;
-    // Save for the line most wanted rather than spend on a cheaper one.
+  for (const UpgradeStep& step : kUpgradeSteps) {
+    const nlohmann::json& line = state.at("upgrades").at(step.line);
+    const int level = line.at("level").get<int>();
+    if (level >= std::min(step.level, line.at("maxLevel").get<int>())) continue;
+    // Save for the step most wanted rather than spend on a cheaper one.
     if (line.at("price").get<float>() > essence) return std::nullopt;
-    return std::string(name);
+    return std::string(step.line);
   }
   return std::nullopt;
 }

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/BotMap.h"
 #include "app/BotMode.h"
+#include "app/BotStrategy.h"
 #include "app/GameRuntime.h"
 
 namespace nk {
@@ -115,6 +117,7 @@ TEST(BotRunTest, ThreeDaysOnThePlainsBuildABase) {
     EXPECT_TRUE(line.at("survived").get<bool>()) << line.dump();
     EXPECT_GT(line.at("castleHealth").get<float>(), 0.0f);
     EXPECT_GT(line.at("killedTonight").get<int>(), 0);
+    EXPECT_TRUE(line.at("fell").is_array() && line.at("hurt").is_array()) << line.dump();
   }
   const json& built = lines[2].at("buildings");
   EXPECT_TRUE(built.contains("CASTLE"));
@@ -132,6 +135,38 @@ TEST(BotRunTest, TheSameSeedPlaysTheSameRun) {
   const std::vector<json> second = PlayBot("repeat-b", 2, 7);
   ASSERT_EQ(first.size(), 3u);
   EXPECT_EQ(first, second);
+}
+
+// The sim's state with the five upgrade lines at these levels (price by the window's formulas).
+json UpgradeState(float essence, int dmg, int hp, int heal, int speed, int slow) {
+  const auto line = [](int level, int most, int price) {
+    return json{{"level", level}, {"maxLevel", most}, {"price", price}};
+  };
+  return {{"essence", essence},
+          {"upgrades",
+           {{"playerDmg", line(dmg, 50, 6 * dmg + 10)},
+            {"zombieHp", line(hp, 10, 50 * hp + 50)},
+            {"buildingHeal", line(heal, 22, 30 * heal + 40)},
+            {"atkSpeed", line(speed, 20, 6 * speed + 10)},
+            {"slow", line(slow, 15, 50 * slow + 20)}}}};
+}
+
+TEST(BotStrategyTest, SavesEssenceForTheUpgradeStepsInOrder) {
+  struct Case {
+    json state;
+    std::optional<std::string> line;
+  };
+  const std::vector<Case> cases = {
+      {UpgradeState(10, 0, 0, 0, 0, 0), "playerDmg"},     // the hero's first levels are cheapest
+      {UpgradeState(49, 5, 0, 0, 0, 0), std::nullopt},    // saves for weaker zombies, not a cheaper line
+      {UpgradeState(50, 5, 0, 0, 0, 0), "zombieHp"},      //
+      {UpgradeState(40, 5, 5, 0, 0, 0), "playerDmg"},     // then on to the doubling at 15
+      {UpgradeState(500, 15, 9, 0, 0, 0), "zombieHp"},    //
+      {UpgradeState(500, 15, 10, 3, 0, 0), "buildingHeal"},
+      {UpgradeState(500, 30, 10, 22, 20, 15), "playerDmg"},  // the last step
+      {UpgradeState(9999, 50, 10, 22, 20, 15), std::nullopt},  // all at the top
+  };
+  for (const Case& c : cases) EXPECT_EQ(BotStrategy::UpgradeLineToBuy(c.state), c.line) << c.state.dump();
 }
 
 }  // namespace
