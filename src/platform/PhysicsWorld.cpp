@@ -20,7 +20,11 @@ namespace nk {
 
 namespace {
 
-constexpr int kVelocityIterations = 8;
+// The solver's passes per step. The position passes push overlapping bodies apart, and that is what
+// stops a crowd walking into a wall by its transforms: three keep a pressed crowd out of the walls,
+// two do not. The velocity passes only share out impulses between bodies that move by velocity (the
+// hero); bodies at rest get no impulse however many passes run, so two are enough.
+constexpr int kVelocityIterations = 2;
 constexpr int kPositionIterations = 3;
 constexpr uint16_t kAllLayers = 0xFFFF;
 // A body is re-placed only when its object moved further than this (units, degrees). It absorbs the
