@@ -1,5 +1,5 @@
 #pragma once
-// 
+// The ballista tower's levels: its upgrade prices, health and the damage of one bolt.
 #include <cstdint>
 
 #include "buildings/KindLevels.h"

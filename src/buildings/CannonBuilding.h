@@ -1,5 +1,5 @@
 #pragma once
-// 
+// The cannon tower's levels: its upgrade prices, health and the damage of one ball.
 #include <cstdint>
 
 #include "buildings/KindLevels.h"

@@ -1,5 +1,5 @@
 #pragma once
-// 
+// The crystal mine's levels: its upgrade prices, health and the crystal of one yield.
 #include <cstdint>
 
 #include "buildings/KindLevels.h"

@@ -1,5 +1,5 @@
 #pragma once
-// 
+// The lumber mill's levels: its upgrade prices, health and the wood of one yield.
 #include <cstdint>
 
 #include "buildings/KindLevels.h"

@@ -1,5 +1,5 @@
 #pragma once
-// 
+// The wizard tower's levels: its upgrade prices, health and the damage of its beam.
 #include <cstdint>
 
 #include "buildings/KindLevels.h"
