@@ -165,7 +165,7 @@ void BM_RenderWorstNight(benchmark::State& state) {
   sdl::SdlSession session;
   sdl::SdlWindow window(sdl::WindowOptions{});
   const art::SpriteAtlas atlas = art::SpriteAtlas::Build();
-  sdl::SdlRenderer renderer(window.renderer(), atlas.Sheet(), sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
+  sdl::SdlRenderer renderer(window.renderer(), [&atlas] { return atlas.Sheet(); }, sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
   MemoryStore store;
   Engine engine(store);
   Night night;

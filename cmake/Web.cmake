@@ -43,7 +43,7 @@ function(nk_web_game)
   file(GLOB web_platform CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
   target_sources(nk_platform PRIVATE ${web_platform})
   get_target_property(app_sources nk_app SOURCES)
-  list(FILTER app_sources EXCLUDE REGEX "/src/app/(Bot|Sim|ArtTools|PlayMode)[^/]*\\.cpp$")
+  list(FILTER app_sources EXCLUDE REGEX "/src/app/(Bot|Sim|ArtTools|PlayMode|LateSounds)[^/]*\\.cpp$")
   set_property(TARGET nk_app PROPERTY SOURCES ${app_sources})
 
   add_executable(nightkeep src/app/web/BrowserMain.cpp)

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
-
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <memory>
+#include <thread>
 
+#include "app/FreedMemory.h"
+#include "app/LateSounds.h"
 #include "app/SimGame.h"
 #include "app/SimReports.h"
 #include "app/SimRunner.h"
@@ -22,19 +26,27 @@ namespace nk {
 
 namespace {
 
+// Threads drawing the sprites at start-up, this one among them; beyond four the largest sprites
+// decide the time anyway.
+int SpriteWorkers() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)); }
+
 // Draws each frame and shows it at once, as the window's own loop does: the renderer keeps the
 // commands of a frame that is never shown, so a long script would otherwise grow without end.
+// Like the loop, it lets the mixer take the sounds over once they are done.
 class ShownFrames final : public Renderer {
  public:
-  ShownFrames(Renderer& drawing, SDL_Renderer* window) : drawing_(&drawing), window_(window) {}
+  ShownFrames(Renderer& drawing, SDL_Renderer* window, LateSounds& sounds)
+      : drawing_(&drawing), window_(window), sounds_(&sounds) {}
   void Draw(Scene& scene) override {
     drawing_->Draw(scene);
     SDL_RenderPresent(window_);
+    sounds_->TakeOverIfDone();
   }
 
  private:
   Renderer* drawing_;
   SDL_Renderer* window_;
+  LateSounds* sounds_;
 };
 
 // Plays `path` through the sim commands with the window drawing and showing every frame.
@@ -66,6 +78,7 @@ std::string NoDisplay(const PlayOptions& play) {
 }  // namespace
 
 int RunPlay(RuntimeOptions options, const PlayOptions& play) {
+  ReturnLargeBlocksAtOnce();
   options.headless = false;
   GameRuntime::OpenLog(options);
   sdl::WindowOptions window;
@@ -81,23 +94,26 @@ int RunPlay(RuntimeOptions options, const PlayOptions& play) {
     return 1;
   }
   game.ShowLoading(0.0f);
-  // The sounds are synthesised on a helper thread while this one draws the sprites: both are pure
-  // computations, and the engine's single-threaded frames start only once both are done.
-  std::future<art::SoundBank> sounds = std::async(std::launch::async, [] { return art::SoundBank(); });
-  if (!game.MakeSprites()) {
+  // The sounds are synthesised on a helper thread while the sprites are drawn, and the menu does
+  // not wait for them: the mixer takes them over between two frames once they are done (or at the
+  // first sound played before that). Both are pure computations; the engine's frames stay on this
+  // thread.
+  auto sounds = std::make_unique<LateSounds>(std::async(std::launch::async, [] { return art::SoundBank(); }));
+  LateSounds& late = *sounds;
+  if (!game.MakeSprites(SpriteWorkers())) {
     Log::Error("{}", game.error());
     return 1;
   }
-  game.ShowLoading(0.5f);
-  game.UseSounds(sounds.get());
+  game.UseSounds(std::move(sounds));
   game.ShowLoading(1.0f);
   game.Boot(options);
-  ShownFrames shown(game.renderer(), game.window().renderer());
+  ShownFrames shown(game.renderer(), game.window().renderer(), late);
   if (!play.script.empty() && !PlayScript(game.engine(), shown, play.script)) return 2;
   sdl::LoopOptions loop;
   loop.screenshot = play.screenshot;
   loop.frames = play.frames > 0 || play.screenshot.empty() ? play.frames : PlayOptions::kScreenshotFrames;
   loop.fixedStep = !play.screenshot.empty();
+  loop.afterFrame = [&late] { late.TakeOverIfDone(); };
   const int code = sdl::SdlFrameLoop(game.engine(), game.window(), game.renderer()).Run(loop);
   if (code != 0) std::cerr << "nightkeep: cannot write " << play.screenshot << '\n';
   return code;

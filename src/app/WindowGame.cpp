@@ -1,8 +1,6 @@
 #include "app/WindowGame.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <utility>
 
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -10,18 +8,6 @@
 #include "scenes/Assets.h"
 
 namespace nk {
-
-namespace {
-
-// Start-up frees far more than it keeps (the drawn atlas, the synthesised sounds, the helper
-// thread's heap), and the allocator would otherwise hold all of it for the rest of the run.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
-
-}  // namespace
 
 WindowGame::WindowGame(const sdl::WindowOptions& window) : window_(window) {
   if (!session_.ok()) {
@@ -38,8 +24,10 @@ WindowGame::~WindowGame() {
 
 void WindowGame::ShowLoading(float progress) { sdl::LoadingScreen::Show(window_.renderer(), progress); }
 
-bool WindowGame::MakeSprites() {
-  renderer_ = std::make_unique<sdl::SdlRenderer>(window_.renderer(), art::SpriteAtlas::Build().Sheet(),
+bool WindowGame::MakeSprites(int workers) {
+  // Drawn again only if the device loses its textures.
+  const auto draw = [workers] { return art::SpriteAtlas::Build(workers).TakeSheet(); };
+  renderer_ = std::make_unique<sdl::SdlRenderer>(window_.renderer(), draw,
                                                  sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
   if (!renderer_->ok()) error_ = "the sprite texture could not be made";
   return renderer_->ok();
@@ -47,12 +35,15 @@ bool WindowGame::MakeSprites() {
 
 void WindowGame::UseSounds(const art::SoundBank& bank) {
   bank.PublishLengths();
-  mixer_ = std::make_unique<sdl::SdlAudio>(bank.clips());
+  UseSounds(std::make_unique<sdl::SdlAudio>(bank.clips()));
+}
+
+void WindowGame::UseSounds(std::unique_ptr<AudioBackend> sounds) {
+  mixer_ = std::move(sounds);
   Audio::SetBackend(mixer_.get());
 }
 
 void WindowGame::Boot(const RuntimeOptions& options) {
-  ReturnFreedMemory();  // by now the sprites and sounds made are let go
   runtime_ = std::make_unique<GameRuntime>(options);
   window_.SyncScreenSize();  // the new engine started from the default surface
   runtime_->Boot();

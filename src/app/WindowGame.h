@@ -1,8 +1,9 @@
 #pragma once
 // The game in a window, made in steps so the loading screen can show between them: SDL and the
 // window first, then the sprites with the renderer that draws them, the sounds with the mixer
-// that plays them, and last the runtime, which loads the first scene. The desktop makes the
-// sounds on a helper thread meanwhile; a browser page takes one step per animation frame.
+// that plays them, and last the runtime, which loads the first scene. The desktop draws the
+// sprites on several threads and lets the sounds finish on a helper thread while the menu already
+// shows; a browser page takes one step per animation frame.
 #include <memory>
 #include <string>
 
@@ -28,11 +29,13 @@ class WindowGame {
   const std::string& error() const { return error_; }
 
   void ShowLoading(float progress);
-  // False when the sprite texture could not be made.
-  bool MakeSprites();
+  // False when the sprite texture could not be made. The sprites are drawn on `workers` threads.
+  bool MakeSprites(int workers = 1);
   // The drawn sprites and the synthesised sounds are not kept once the renderer and the mixer hold
   // their own copies: together they are a third of the window's memory.
   void UseSounds(const art::SoundBank& bank);
+  // Plays through `sounds` instead, which the game keeps until it closes.
+  void UseSounds(std::unique_ptr<AudioBackend> sounds);
   void Boot(const RuntimeOptions& options);
 
   Engine& engine() { return runtime_->engine(); }
@@ -45,7 +48,7 @@ class WindowGame {
   sdl::SdlSession session_;
   sdl::SdlWindow window_;
   std::unique_ptr<sdl::SdlRenderer> renderer_;
-  std::unique_ptr<sdl::SdlAudio> mixer_;
+  std::unique_ptr<AudioBackend> mixer_;
   std::unique_ptr<GameRuntime> runtime_;
   std::string error_;
 };

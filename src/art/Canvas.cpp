@@ -15,8 +15,14 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(math::Clamp01(v)
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0.0f) {}
+Canvas::Canvas(int width, int height) : Canvas(width, height, 0, height) {}
+
+Canvas::Canvas(int width, int height, int firstRow, int rowCount)
+    : width_(width),
+      height_(height),
+      firstRow_(firstRow),
+      rowCount_(rowCount),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(rowCount) * 4, 0.0f) {}
 
 void Canvas::SetTransform(Vec2 offset, float scale) {
   offset_ = offset;
@@ -27,9 +33,9 @@ void Canvas::SetTransform(Vec2 offset, float scale) {
 Canvas::Span Canvas::Cover(const Shape& shape, float grow) const {
   const Bounds b = shape.Extent().Grown(grow);
   return {std::max(0, static_cast<int>(std::floor(offset_.x + b.x0 * scale_)) - 1),
-          std::max(0, static_cast<int>(std::floor(offset_.y + b.y0 * scale_)) - 1),
+          std::max(firstRow_, static_cast<int>(std::floor(offset_.y + b.y0 * scale_)) - 1),
           std::min(width_, static_cast<int>(std::ceil(offset_.x + b.x1 * scale_)) + 1),
-          std::min(height_, static_cast<int>(std::ceil(offset_.y + b.y1 * scale_)) + 1)};
+          std::min(firstRow_ + rowCount_, static_cast<int>(std::ceil(offset_.y + b.y1 * scale_)) + 1)};
 }
 
 void Canvas::Fill(const Shape& shape, const Paint& paint) { Sweep(shape, paint, nullptr, 0.0f); }
@@ -75,8 +81,8 @@ void Canvas::Sweep(const Shape& shape, const Paint& paint, const Color* outline,
 void Canvas::Stroke(const Shape& shape, Color color, float width) { Fill(shape.Ring(width), color); }
 
 Image Canvas::ToImage() const {
-  Image image(width_, height_);
-  for (int y = 0; y < height_; ++y) {
+  Image image(width_, rowCount_);
+  for (int y = 0; y < rowCount_; ++y) {
     for (int x = 0; x < width_; ++x) {
       const float* s = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
       std::uint8_t* d = image.Pixel(x, y);

@@ -19,7 +19,12 @@ namespace nk::art {
 class Canvas {
  public:
   Canvas(int width, int height);
+  // A band of a width×height canvas: only rows firstRow .. firstRow + rowCount - 1 are kept and
+  // drawn, each exactly as on the whole canvas (a pixel's colour depends on nothing outside it),
+  // so one picture can be drawn in bands at once.
+  Canvas(int width, int height, int firstRow, int rowCount);
 
+  // The whole canvas, whatever band is kept.
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -31,6 +36,7 @@ class Canvas {
   void FillOutlined(const Shape& shape, const Paint& paint, Color outline, float width);
   void Stroke(const Shape& shape, Color color, float width);
 
+  // The kept rows.
   Image ToImage() const;
 
  private:
@@ -48,7 +54,7 @@ class Canvas {
   void Blend(int x, int y, Color c, float coverage) {
     const float a = c.a * coverage;
     if (a <= 0.0f) return;
-    float* d = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+    float* d = &pixels_[(static_cast<std::size_t>(y - firstRow_) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
     const float keep = 1.0f - a;
     d[0] = c.r * a + d[0] * keep;
     d[1] = c.g * a + d[1] * keep;
@@ -58,6 +64,8 @@ class Canvas {
 
   int width_;
   int height_;
+  int firstRow_;
+  int rowCount_;
   Vec2 offset_;
   float scale_ = 1.0f;
   float invScale_ = 1.0f;

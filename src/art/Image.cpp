@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace nk::art {
 
 Image::Image(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {
   assert(width >= 0 && height >= 0);
+}
+
+std::vector<std::uint8_t> Image::TakeBytes() {
+  width_ = height_ = 0;
+  return std::exchange(pixels_, {});
 }
 
 void Image::Blit(const Image& source, int x, int y) {

@@ -19,6 +19,8 @@ class Image {
   std::uint8_t* Pixel(int x, int y) { return &pixels_[Index(x, y)]; }
   const std::uint8_t* Pixel(int x, int y) const { return &pixels_[Index(x, y)]; }
   const std::vector<std::uint8_t>& Bytes() const { return pixels_; }
+  // Hands the pixels over, leaving an empty image.
+  std::vector<std::uint8_t> TakeBytes();
 
   // Copies `source` with its top-left corner at (x, y); the source must fit.
   void Blit(const Image& source, int x, int y);

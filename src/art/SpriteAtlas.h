@@ -22,10 +22,13 @@ class SpriteAtlas {
  public:
   static constexpr int kMaxSize = 2048;
   static constexpr int kBorder = 2;
+  // The most pixels drawn as one piece of work; larger sprites are drawn in bands of rows.
+  static constexpr int kBandPixels = 65536;
 
-  // Draws and packs every sprite of the standard catalogue.
-  static SpriteAtlas Build();
-  static SpriteAtlas Build(const SpriteCatalog& catalog);
+  // Draws and packs every sprite of the standard catalogue. With more than one worker the
+  // sprites are drawn on that many threads at once (this one among them); the picture is the same.
+  static SpriteAtlas Build(int workers = 1);
+  static SpriteAtlas Build(const SpriteCatalog& catalog, int workers = 1);
 
   const Image& Pixels() const { return pixels_; }
   int Width() const { return pixels_.Width(); }
@@ -39,12 +42,17 @@ class SpriteAtlas {
   const std::vector<SpriteInfo>& Sprites() const { return sprites_; }
   // The pixels and sprite records as the renderer takes them.
   SpriteSheet Sheet() const;
+  // The same with the pixels moved out: the atlas keeps its records but no longer its image.
+  SpriteSheet TakeSheet();
   // A copy of one sprite's pixels.
   Image Crop(const SpriteInfo& sprite) const;
 
  private:
-  void Pack(const std::vector<Image>& images);
-  void Place(const Image& image, int x, int y);
+  // Gives every sprite its slot and makes the blank image they are drawn into.
+  void Pack(const std::vector<SpriteDef>& defs);
+  void Draw(const std::vector<SpriteDef>& defs, int workers);
+  // Copies the rows of a sprite from `firstRow` on into its slot, with their share of the border.
+  void Place(const Image& rows, const PixelRect& slot, int firstRow);
 
   Image pixels_;
   std::vector<SpriteInfo> sprites_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
@@ -13,9 +14,8 @@ namespace {
 constexpr int kGap = 1;
 }  // namespace
 
-AtlasTexture::AtlasTexture(SDL_Renderer* renderer, const SpriteSheet& sheet) : renderer_(renderer) {
-  Compose(sheet);
-  CreateTexture();
+AtlasTexture::AtlasTexture(SDL_Renderer* renderer, SheetSource sheet) : renderer_(renderer), sheet_(std::move(sheet)) {
+  Load();
 }
 
 AtlasTexture::~AtlasTexture() {
@@ -47,49 +47,63 @@ std::vector<AtlasTexture::MirrorSlot> AtlasTexture::PlaceMirrors(const SpriteShe
   return slots;
 }
 
-void AtlasTexture::Compose(const SpriteSheet& sheet) {
+void AtlasTexture::Load() {
+  const SpriteSheet sheet = sheet_();
   int bottom = 0;
   const std::vector<MirrorSlot> slots = PlaceMirrors(sheet, bottom);
+  width_ = sheet.pixels.width;
+  height_ = bottom + kGlyphAreaHeight;
+  glyphArea_ = {0, bottom, width_, kGlyphAreaHeight};
+  sprites_.clear();
+  for (const SpriteRecord& s : sheet.sprites) sprites_[s.id].uv = ToUv(s.rect);
+  const RgbaImage mirrors = Mirrors(sheet, slots, bottom);
+  if (!CreateTexture()) return;
+  // The sheet's rows first, the same width, then the mirror rows.
+  const SDL_Rect rows{0, 0, width_, sheet.pixels.height};
+  SDL_UpdateTexture(texture_, &rows, sheet.pixels.bytes.data(), width_ * 4);
+  if (mirrors.height > 0) {
+    const SDL_Rect mirrorRows{0, sheet.pixels.height, width_, mirrors.height};
+    SDL_UpdateTexture(texture_, &mirrorRows, mirrors.bytes.data(), width_ * 4);
+  }
+  ClearGlyphArea();
+}
+
+RgbaImage AtlasTexture::Mirrors(const SpriteSheet& sheet, const std::vector<MirrorSlot>& slots, int bottom) {
   const RgbaImage& source = sheet.pixels;
   const int border = sheet.border;
-  width_ = source.width;
-  height_ = bottom + kGlyphAreaHeight;
-  // The sheet's rows first, the same width, then the mirror rows.
-  pixels_ = {width_, bottom, source.bytes};
-  pixels_.bytes.resize(static_cast<size_t>(width_) * static_cast<size_t>(bottom) * 4, 0);
-  for (const SpriteRecord& s : sheet.sprites) sprites_[s.id].uv = ToUv(s.rect);
+  const int top = source.height;
+  RgbaImage out{width_, bottom - top, {}};
+  out.bytes.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
   for (const MirrorSlot& slot : slots) {
     const PixelRect& at = slot.rect;
     const PixelRect& from = slot.sprite->rect;
     for (int row = 0; row < at.h; ++row) {
       for (int col = 0; col < at.w; ++col) {
         const std::uint8_t* pixel = source.Pixel(from.x - border + col, from.y - border + row);
-        std::copy(pixel, pixel + 4, pixels_.Pixel(at.x + at.w - 1 - col, at.y + row));
+        std::copy(pixel, pixel + 4, out.Pixel(at.x + at.w - 1 - col, at.y - top + row));
       }
     }
     AtlasSprite& entry = sprites_[slot.sprite->id];
     entry.hasMirror = true;
     entry.mirrored = ToUv({at.x + border, at.y + border, from.w, from.h});
   }
-  glyphArea_ = {0, bottom, width_, kGlyphAreaHeight};
+  return out;
 }
 
-void AtlasTexture::CreateTexture() {
+bool AtlasTexture::CreateTexture() {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
   if (texture_ == nullptr) {
     Log::Error("cannot create the {}x{} sprite texture: {}", width_, height_, SDL_GetError());
-    return;
+    return false;
   }
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-  const SDL_Rect rows{0, 0, width_, pixels_.height};
-  SDL_UpdateTexture(texture_, &rows, pixels_.bytes.data(), width_ * 4);
-  ClearGlyphArea();
+  return true;
 }
 
 void AtlasTexture::Restore() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
-  CreateTexture();
+  Load();
 }
 
 const AtlasSprite* AtlasTexture::Find(const std::string& id) const {
@@ -104,8 +118,13 @@ void AtlasTexture::Upload(const PixelRect& rect, const void* rgba, int pitch) {
 
 void AtlasTexture::ClearGlyphArea() {
   if (texture_ == nullptr) return;
-  const std::vector<std::uint8_t> clear(static_cast<size_t>(glyphArea_.w) * static_cast<size_t>(glyphArea_.h) * 4, 0);
-  Upload(glyphArea_, clear.data(), glyphArea_.w * 4);
+  // In strips, so clearing needs no buffer the size of the area.
+  constexpr int kStripRows = 64;
+  const std::vector<std::uint8_t> clear(static_cast<size_t>(glyphArea_.w) * kStripRows * 4, 0);
+  for (int y = 0; y < glyphArea_.h; y += kStripRows) {
+    Upload({glyphArea_.x, glyphArea_.y + y, glyphArea_.w, std::min(kStripRows, glyphArea_.h - y)}, clear.data(),
+           glyphArea_.w * 4);
+  }
 }
 
 UvRect AtlasTexture::ToUv(const PixelRect& r) const {

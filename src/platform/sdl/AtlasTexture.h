@@ -6,6 +6,11 @@
 //   software renderer does several times faster than a flipped one;
 // - under those, the glyph area that the text cache fills as texts appear.
 // Plain shapes (panels, bars, beams) use no texture at all.
+//
+// The sheet is drawn by a source function: once at the start, and again only if the device loses
+// its textures. Its pixels are let go once uploaded, since keeping them would double the atlas's
+// memory.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,11 +35,13 @@ struct AtlasSprite {
   bool hasMirror = false;
 };
 
+using SheetSource = std::function<SpriteSheet()>;
+
 class AtlasTexture {
  public:
   static constexpr int kGlyphAreaHeight = 1024;
 
-  AtlasTexture(SDL_Renderer* renderer, const SpriteSheet& sheet);
+  AtlasTexture(SDL_Renderer* renderer, SheetSource sheet);
   AtlasTexture(const AtlasTexture&) = delete;
   AtlasTexture& operator=(const AtlasTexture&) = delete;
   ~AtlasTexture();
@@ -52,7 +59,8 @@ class AtlasTexture {
   // Clears the glyph area (the text cache starts over).
   void ClearGlyphArea();
   UvRect ToUv(const PixelRect& rect) const;
-  // Uploads everything again (after the device lost its textures); the glyph area starts empty.
+  // Draws and uploads the sheet again (after the device lost its textures); the glyph area starts
+  // empty.
   void Restore();
 
  private:
@@ -62,14 +70,16 @@ class AtlasTexture {
   };
   static bool Mirrors(std::string_view id);
   static std::vector<MirrorSlot> PlaceMirrors(const SpriteSheet& sheet, int& bottom);
-  void Compose(const SpriteSheet& sheet);
-  void CreateTexture();
+  void Load();
+  // The mirror rows, from the sheet's bottom to `bottom`.
+  RgbaImage Mirrors(const SpriteSheet& sheet, const std::vector<MirrorSlot>& slots, int bottom);
+  bool CreateTexture();
 
   SDL_Renderer* renderer_;
+  SheetSource sheet_;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  RgbaImage pixels_;  // the sprite and mirror rows, kept for Restore
   std::unordered_map<std::string, AtlasSprite> sprites_;
   PixelRect glyphArea_;
 };

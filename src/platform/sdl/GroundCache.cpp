@@ -24,6 +24,28 @@ std::uint64_t Bits(float f) {
   return bits;
 }
 
+// The part of the world a view shows.
+Rect Visible(const WorldView& view) {
+  const float ppu = view.pixelsPerUnit();
+  const Vec2 topLeft{-view.offset.x / ppu, view.offset.y / ppu};
+  return {{topLeft.x, topLeft.y - view.surface.y / ppu}, {topLeft.x + view.surface.x / ppu, topLeft.y}};
+}
+
+Rect Bounds(const std::vector<DrawItem>& items, size_t count) {
+  Rect area = items[0].bounds;
+  for (size_t i = 1; i < count; ++i) {
+    area.min = {std::min(area.min.x, items[i].bounds.min.x), std::min(area.min.y, items[i].bounds.min.y)};
+    area.max = {std::max(area.max.x, items[i].bounds.max.x), std::max(area.max.y, items[i].bounds.max.y)};
+  }
+  return area;
+}
+
+// Along one axis, in pixels of the whole layer: where a window of `size` pixels starts so that it
+// is centred on `centre` but stays inside the layer's `total` pixels.
+int WindowStart(float centre, int size, int total) {
+  return std::clamp(static_cast<int>(std::lround(centre - static_cast<float>(size) * 0.5f)), 0, total - size);
+}
+
 }  // namespace
 
 GroundCache::GroundCache(SDL_Renderer* renderer, SpritePainter& painter, GeometryBatch& batch)
@@ -85,8 +107,8 @@ size_t GroundCache::Prepare(const std::vector<DrawItem>& items, const WorldView&
   const size_t count = SettledPrefix(items, key);
   if (count < kMinSprites || unavailable_) return 0;
   const float ppu = ChooseScale(view.pixelsPerUnit());
-  if (key != builtKey_ || count != builtCount_ || ppu != builtRequest_) {
-    if (!Rebuild(items, count, ppu, background)) {
+  if (key != builtKey_ || count != builtCount_ || ppu != builtRequest_ || !Covers(view)) {
+    if (!Rebuild(items, count, ppu, background, view)) {
       unavailable_ = true;
       return 0;
     }
@@ -113,31 +135,51 @@ bool GroundCache::EnsureTexture(int w, int h) {
   return true;
 }
 
-bool GroundCache::Rebuild(const std::vector<DrawItem>& items, size_t count, float ppu, Color background) {
-  Rect area = items[0].bounds;
-  for (size_t i = 1; i < count; ++i) {
-    area.min = {std::min(area.min.x, items[i].bounds.min.x), std::min(area.min.y, items[i].bounds.min.y)};
-    area.max = {std::max(area.max.x, items[i].bounds.max.x), std::max(area.max.y, items[i].bounds.max.y)};
-  }
+bool GroundCache::Covers(const WorldView& view) const {
+  const Rect seen = Visible(view);
+  const Rect need{{std::max(seen.min.x, layerArea_.min.x), std::max(seen.min.y, layerArea_.min.y)},
+                  {std::min(seen.max.x, layerArea_.max.x), std::min(seen.max.y, layerArea_.max.y)}};
+  if (need.min.x >= need.max.x || need.min.y >= need.max.y) return true;  // none of the layer is in view
+  const float slack = 0.5f / builtRequest_;
+  return need.min.x >= builtArea_.min.x - slack && need.min.y >= builtArea_.min.y - slack &&
+         need.max.x <= builtArea_.max.x + slack && need.max.y <= builtArea_.max.y + slack;
+}
+
+bool GroundCache::Rebuild(const std::vector<DrawItem>& items, size_t count, float ppu, Color background,
+                          const WorldView& view) {
+  const Rect area = Bounds(items, count);
+  const Rect seen = Visible(view);
+  const Vec2 extent = area.max - area.min, seenExtent = seen.max - seen.min;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   const int maxSize = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height) : kFallbackMaxSize;
-  const Vec2 extent = area.max - area.min;
-  ppu = std::min({ppu, static_cast<float>(maxSize) / extent.x, static_cast<float>(maxSize) / extent.y});
-  const int w = std::max(1, static_cast<int>(std::ceil(extent.x * ppu)));
-  const int h = std::max(1, static_cast<int>(std::ceil(extent.y * ppu)));
+  // The window must at least hold what the view shows of the layer; beyond that it is stretched.
+  const auto limit = static_cast<float>(maxSize);
+  ppu = std::min({ppu, limit / std::min(extent.x, seenExtent.x), limit / std::min(extent.y, seenExtent.y)});
+  const int layerW = std::max(1, static_cast<int>(std::ceil(extent.x * ppu)));
+  const int layerH = std::max(1, static_cast<int>(std::ceil(extent.y * ppu)));
+  const float reach = (1.0f + 2.0f * kWindowMargin) * ppu;
+  const int w = std::min({layerW, maxSize, static_cast<int>(std::ceil(seenExtent.x * reach))});
+  const int h = std::min({layerH, maxSize, static_cast<int>(std::ceil(seenExtent.y * reach))});
+  const Vec2 centre = (seen.min + seen.max) * 0.5f;
+  const int left = WindowStart((centre.x - area.min.x) * ppu, w, layerW);
+  const int top = WindowStart((area.max.y - centre.y) * ppu, h, layerH);
   if (!EnsureTexture(w, h)) return false;
   batch_->Flush();
   SDL_SetRenderTarget(renderer_, texture_);
   const SDL_Color bg = GeometryBatch::ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
-  const WorldView layer = WorldView::Of(area, ppu, {static_cast<float>(w), static_cast<float>(h)});
-  for (size_t i = 0; i < count; ++i) painter_->Draw(items[i], layer, false);
+  // The whole layer's mapping, moved by whole pixels to the window.
+  const WorldView window{{ppu, -ppu},
+                         {-area.min.x * ppu - static_cast<float>(left), area.max.y * ppu - static_cast<float>(top)},
+                         {static_cast<float>(w), static_cast<float>(h)}};
+  for (size_t i = 0; i < count; ++i) painter_->Draw(items[i], window, true);
   batch_->Flush();
   SDL_SetRenderTarget(renderer_, nullptr);
-  // Whole texture pixels: the area grows a little to the right and downwards.
-  builtArea_ = {{area.min.x, area.max.y - static_cast<float>(h) / ppu}, {area.min.x + static_cast<float>(w) / ppu, area.max.y}};
+  const Vec2 corner{area.min.x + static_cast<float>(left) / ppu, area.max.y - static_cast<float>(top) / ppu};
+  builtArea_ = {{corner.x, corner.y - static_cast<float>(h) / ppu}, {corner.x + static_cast<float>(w) / ppu, corner.y}};
+  layerArea_ = area;
   rebuilds_ += 1;
   return true;
 }

@@ -27,8 +27,13 @@ SdlAudio::SdlAudio(const std::vector<PcmClip>& clips) {
   open_ = true;
   Mix_QuerySpec(&frequency_, &format_, &channels_);
   bytesPerFrame_ = channels_ * static_cast<int>(SDL_AUDIO_BITSIZE(format_) / 8);
-  for (const PcmClip& clip : clips) Convert(clip);
+  Add(clips);
   SetVolume(Audio::volume());
+}
+
+void SdlAudio::Add(const std::vector<PcmClip>& clips) {
+  if (!open_) return;
+  for (const PcmClip& clip : clips) Convert(clip);
 }
 
 SdlAudio::~SdlAudio() {
@@ -53,6 +58,7 @@ void SdlAudio::Convert(const PcmClip& clip) {
   cvt.buf = out.pcm.data();
   if (cvt.needed != 0) SDL_ConvertAudio(&cvt);
   out.pcm.resize(static_cast<size_t>(cvt.needed != 0 ? cvt.len_cvt : cvt.len));
+  out.pcm.shrink_to_fit();  // the conversion's room to work in may be several times the result
   out.chunk = Mix_QuickLoad_RAW(out.pcm.data(), static_cast<Uint32>(out.pcm.size()));
 }
 

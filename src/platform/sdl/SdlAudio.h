@@ -18,13 +18,15 @@ namespace nk::sdl {
 
 class SdlAudio : public AudioBackend {
  public:
-  explicit SdlAudio(const std::vector<PcmClip>& clips);
+  explicit SdlAudio(const std::vector<PcmClip>& clips = {});
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
   ~SdlAudio() override;
 
   // An audio device is open.
   bool ok() const { return open_; }
+  // Makes more clips playable (the mixer keeps its own copies).
+  void Add(const std::vector<PcmClip>& clips);
 
   void Play(int sourceId, const std::string& clip, bool loop, float volume, float startAt) override;
   void Stop(int sourceId) override;

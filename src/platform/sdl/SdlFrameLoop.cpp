@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -30,6 +33,12 @@ int SdlFrameLoop::Run(const LoopOptions& options) {
 }
 
 bool SdlFrameLoop::Frame(const LoopOptions& options, int frame) {
+  const bool going = Step(options, frame);
+  if (options.afterFrame) options.afterFrame();
+  return going;
+}
+
+bool SdlFrameLoop::Step(const LoopOptions& options, int frame) {
   const std::uint64_t start = SDL_GetPerformanceCounter();
   if (!PumpEvents() || Application::quitRequested()) return false;
   ApplySleepSetting();
@@ -46,8 +55,15 @@ bool SdlFrameLoop::Frame(const LoopOptions& options, int frame) {
     return false;
   }
   SDL_RenderPresent(window_->renderer());
+  if (!shown_) ReportFirstFrame();
   if (options.paced && !options.fixedStep) Pace(start);
   return true;
+}
+
+void SdlFrameLoop::ReportFirstFrame() {
+  shown_ = true;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  Log::Info("first frame shown at {:.6f} s on the steady clock", std::chrono::duration<double>(now).count());
 }
 
 bool SdlFrameLoop::PumpEvents() {

@@ -3,8 +3,10 @@
 // renderer), present. Presenting waits for vsync; where the display runs faster than the game's
 // target frame rate, or vsync is missing, the loop sleeps out the rest of the frame. A minimised
 // window keeps the game running (pausing is the game's decision) without drawing, a few frames a
-// second, sleeping in between.
+// second, sleeping in between. The log tells when the first frame was presented, on the steady clock
+// (CLOCK_MONOTONIC), so start-up can be timed from outside the process.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/sdl/SdlEventPump.h"
@@ -27,6 +29,9 @@ struct LoopOptions {
   // The loop times its own frames. A browser calls Frame() at its animation frame instead, and a
   // page may neither sleep nor wait for events.
   bool paced = true;
+  // Runs after every frame, between the game's frames (the desktop takes over the sounds there once
+  // a helper thread has finished them).
+  std::function<void()> afterFrame;
 };
 
 class SdlFrameLoop {
@@ -42,6 +47,8 @@ class SdlFrameLoop {
   bool Frame(const LoopOptions& options, int frame);
 
  private:
+  bool Step(const LoopOptions& options, int frame);
+  void ReportFirstFrame();
   bool PumpEvents();
   float FrameSeconds(bool fixedStep);
   void Pace(std::uint64_t frameStart) const;
@@ -54,6 +61,7 @@ class SdlFrameLoop {
   std::uint64_t last_;  // when the previous frame began
   int sleepSetting_ = 0;
   int exitCode_ = 0;
+  bool shown_ = false;  // a frame has been presented
 };
 
 }  // namespace nk::sdl

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -29,9 +30,9 @@ bool OffScreen(const RectFrame& frame, Vec2 screen) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteSheet& sheet, std::vector<std::string> fontFolders)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SheetSource sheet, std::vector<std::string> fontFolders)
     : renderer_(renderer),
-      atlas_(renderer, sheet),
+      atlas_(renderer, std::move(sheet)),
       batch_(renderer),
       glyphs_(atlas_, std::move(fontFolders)),
       text_(glyphs_, batch_),

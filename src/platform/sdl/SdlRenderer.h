@@ -26,7 +26,7 @@ namespace nk::sdl {
 class SdlRenderer : public Renderer {
  public:
   // The fonts are looked up in each folder in turn (the game's assets/fonts, then the system's).
-  SdlRenderer(SDL_Renderer* renderer, const SpriteSheet& sheet, std::vector<std::string> fontFolders);
+  SdlRenderer(SDL_Renderer* renderer, SheetSource sheet, std::vector<std::string> fontFolders);
 
   static std::vector<std::string> DefaultFontFolders(const std::string& assetsDir);
 
@@ -38,6 +38,8 @@ class SdlRenderer : public Renderer {
   // What the last frame took.
   const FrameCounts& counts() const { return batch_.counts(); }
   int groundRebuilds() const { return ground_.rebuilds(); }
+  int groundTextureWidth() const { return ground_.textureWidth(); }
+  int groundTextureHeight() const { return ground_.textureHeight(); }
 
  private:
   void DrawWorld(Scene& scene, const Camera& camera, Vec2 screen);

@@ -91,12 +91,26 @@ TEST(SpriteAtlas, SlotsWithTheirBordersDoNotOverlap) {
 
 TEST(SpriteAtlas, BordersRepeatTheSpriteEdgeSoFilteringDoesNotBleed) {
   const SpriteAtlas& atlas = SharedAtlas();
-  for (const char* id : {"terrain.GRASS.0", "terrain.WATER.2", "ui.white.square", "building.CASTLE.7"}) {
+  // The backdrop is drawn in bands: its top and bottom borders come from the first and last one.
+  for (const char* id : {"terrain.GRASS.0", "terrain.WATER.2", "ui.white.square", "building.CASTLE.7", "menu.backdrop"}) {
     const PixelRect r = atlas.Get(id).rect;
     for (int y = 0; y < r.h; y += 7) {
       EXPECT_EQ(std::memcmp(atlas.Pixels().Pixel(r.x - 1, r.y + y), atlas.Pixels().Pixel(r.x, r.y + y), 4), 0) << id;
       EXPECT_EQ(std::memcmp(atlas.Pixels().Pixel(r.x + r.w + 1, r.y + y), atlas.Pixels().Pixel(r.x + r.w - 1, r.y + y), 4), 0) << id;
     }
+    for (int x = 0; x < r.w; x += 7) {
+      EXPECT_EQ(std::memcmp(atlas.Pixels().Pixel(r.x + x, r.y - 2), atlas.Pixels().Pixel(r.x + x, r.y), 4), 0) << id;
+      EXPECT_EQ(std::memcmp(atlas.Pixels().Pixel(r.x + x, r.y + r.h + 1), atlas.Pixels().Pixel(r.x + x, r.y + r.h - 1), 4), 0) << id;
+    }
+  }
+}
+
+TEST(SpriteAtlas, SpritesDrawnInBandsMatchTheWholeDrawing) {
+  const SpriteAtlas& atlas = SharedAtlas();
+  for (const SpriteDef& def : SpriteCatalog::Standard().Defs()) {
+    Canvas whole(def.width, def.height);
+    def.draw(whole);
+    EXPECT_EQ(atlas.Crop(atlas.Get(def.id)).Bytes(), whole.ToImage().Bytes()) << def.id;
   }
 }
 
@@ -157,8 +171,8 @@ TEST(SpriteAtlas, AnimatedFamiliesKnowTheirFrames) {
   EXPECT_EQ(atlas.Get("ui.dial").frameCount, 1);
 }
 
-TEST(SpriteAtlas, DrawingIsDeterministic) {
-  const SpriteAtlas again = SpriteAtlas::Build();
+TEST(SpriteAtlas, DrawingIsDeterministicOnAnyNumberOfThreads) {
+  const SpriteAtlas again = SpriteAtlas::Build(4);
   EXPECT_EQ(again.Pixels().Bytes(), SharedAtlas().Pixels().Bytes());
   ASSERT_EQ(again.Sprites().size(), SharedAtlas().Sprites().size());
   for (std::size_t i = 0; i < again.Sprites().size(); ++i) {

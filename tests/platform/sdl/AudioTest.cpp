@@ -2,9 +2,14 @@
 // through a clip, loops that wrap, and more sources than channels.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
 
+#include "app/LateSounds.h"
 #include "art/SoundBank.h"
+#include "platform/Audio.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace nk {
@@ -51,6 +56,36 @@ TEST_F(AudioTest, UnknownClipsAndManySourcesAreHarmless) {
   EXPECT_TRUE(audio.Playing(109));
   audio.SetVolume(0.0f);
   EXPECT_TRUE(audio.Playing(109)) << "muting is the volume's business, not a stop";
+}
+
+// The window starts before its sounds are made: nothing waits for them until a sound is played.
+TEST(LateSounds, OnlyTheFirstSoundWaitsForTheBank) {
+  UseDummyDriver();
+  std::promise<art::SoundBank> made;
+  LateSounds late(made.get_future());
+  late.TakeOverIfDone();
+  late.Stop(1);
+  late.SetVolume(0.5f);
+  EXPECT_FALSE(late.takenOver());
+  std::thread helper([&made] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    made.set_value(Bank());
+  });
+  late.Play(1, "Default_Click", false, 1.0f, 0.0f);
+  EXPECT_TRUE(late.takenOver());
+  EXPECT_FLOAT_EQ(Audio::clipLength("musicNight"), Bank().Get("musicNight").seconds());
+  helper.join();
+}
+
+TEST(LateSounds, FinishedSoundsAreTakenOverBetweenFrames) {
+  UseDummyDriver();
+  std::promise<art::SoundBank> made;
+  LateSounds late(made.get_future());
+  made.set_value(Bank());
+  late.TakeOverIfDone();
+  EXPECT_TRUE(late.takenOver());
+  late.Play(2, "music", true, 1.0f, 0.0f);
+  late.Stop(2);
 }
 
 }  // namespace

@@ -69,5 +69,43 @@ TEST_F(GroundCacheTest, FollowsTheCameraWithoutRedrawing) {
   EXPECT_EQ(At(after, 100, 100), At(before, 172, 100));
 }
 
+// A map larger than the texture the layer may take: the layer holds a window around the view.
+class LargeMapTest : public ::testing::Test {
+ protected:
+  static constexpr int kHalfWidth = 30, kHalfHeight = 20;
+  LargeMapTest()
+      : f([](Scene& s, RenderFixture& fx) {
+          for (int y = -kHalfHeight; y < kHalfHeight; ++y) {
+            for (int x = -kHalfWidth; x < kHalfWidth; ++x) {
+              fx.Sprite(s, "terrain.GRASS." + std::to_string(((x * 7 + y * 3) % 4 + 4) % 4), {x + 0.5f, y + 0.5f}, {1, 1});
+            }
+          }
+        }) {}
+
+  RenderFixture f;
+};
+
+TEST_F(LargeMapTest, TheLayerIsAWindowAroundTheViewRedrawnWhereTheViewGoes) {
+  const Vec2 far{20.0f, 10.0f};
+  f.camera->transform().SetPosition(far);
+  const sdl::Pixels directFar = f.Frames();
+  f.camera->transform().SetPosition({0, 0});
+  const sdl::Pixels directNear = f.Frames();
+  const sdl::Pixels cachedNear = f.Frames(kSettle);
+  EXPECT_EQ(f.renderer().groundRebuilds(), 1);
+  EXPECT_LT(Differences(directNear, cachedNear), directNear.rgb.size() / 3 / 1000);
+  // One and a half times the view's size, where the whole map would be 60 × 72 pixels wide.
+  EXPECT_LE(f.renderer().groundTextureWidth(), 1920 + 1);
+  EXPECT_LE(f.renderer().groundTextureHeight(), 1080 + 1);
+  // A small step stays inside the window; a long one needs the window drawn again around the view.
+  f.camera->transform().SetPosition({1, 0.5f});
+  f.Frames();
+  EXPECT_EQ(f.renderer().groundRebuilds(), 1);
+  f.camera->transform().SetPosition(far);
+  const sdl::Pixels cachedFar = f.Frames();
+  EXPECT_EQ(f.renderer().groundRebuilds(), 2);
+  EXPECT_LT(Differences(directFar, cachedFar), directFar.rgb.size() / 3 / 1000);
+}
+
 }  // namespace
 }  // namespace nk

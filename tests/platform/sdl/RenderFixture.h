@@ -53,7 +53,7 @@ class RenderFixture {
   }
 
   explicit RenderFixture(std::function<void(Scene&, RenderFixture&)> build = {})
-      : window_(Window()), renderer_(window_->renderer(), Atlas().Sheet(), sdl::SdlRenderer::DefaultFontFolders(AssetsFolder())),
+      : window_(Window()), renderer_(window_->renderer(), [] { return Atlas().Sheet(); }, sdl::SdlRenderer::DefaultFontFolders(AssetsFolder())),
         engine_(store_) {
     window_->SyncScreenSize();
     engine_.RegisterScene(0, [this, build](Scene& s) {
