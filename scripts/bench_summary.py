@@ -4,17 +4,21 @@
     scripts/bench_summary.py BUILD_DIR [--svg FILE]
 
 Figures come from bench/WorstNightBench (the frame cases), from `nightkeep sim` (headless
-throughput), and from the window run off-screen (cold start, resident memory). docs/performance.md
-says how each one is taken. With --svg the frame's growth with the crowd is drawn into FILE.
+throughput), and from the window run off-screen (cold start to the first menu frame, resident
+memory through scripts/window_memory.py). docs/performance.md says how each one is taken. With
+--svg the frame's growth with the crowd is drawn into FILE.
 """
 import argparse
 import json
 import os
+import re
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+import window_memory
 
 ENV = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
 FRAME = 1.0 / 60.0
@@ -48,8 +52,6 @@ wait 5
 """
 QUIET_SECONDS = 120
 BUSY_SECONDS = 40
-# The window plays the worst night's base through the sim commands, then the night itself.
-WINDOW_SCRIPT = NIGHT_BASE.replace("set day 10", "set day 54") + "wait 60\n"
 RUNS = 5
 COLD_RUNS = 10
 
@@ -83,42 +85,24 @@ def throughput(build, base, game_seconds, data_dir):
     return game_seconds / spent if spent > 0 else float("inf")
 
 
-def cold_start_ms(build, data_dir):
-    """Worst of ten runs of start-up, the first menu frame and exit (`--frames 1`)."""
-    worst = 0.0
-    for _ in range(COLD_RUNS):
-        with tempfile.TemporaryDirectory(dir=data_dir) as fresh:
-            start = time.perf_counter()
-            subprocess.run([os.path.join(build, "nightkeep"), "--frames", "1", "--data-dir", fresh], env=ENV,
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            worst = max(worst, (time.perf_counter() - start) * 1000.0)
-    return worst
-
-
-def window_memory_mb(build, data_dir):
-    """Resident memory of the window, sampled every 0.2 s while it plays the worst night's script:
-    (the largest sample after the night began, the last sample)."""
+def first_frame_ms(build, data_dir):
+    """Milliseconds from starting `nightkeep --frames 1` in a fresh data folder to its first
+    presented frame, the menu, which the window logs on the steady clock (CLOCK_MONOTONIC, as
+    Python's monotonic clock)."""
     with tempfile.TemporaryDirectory(dir=data_dir) as fresh:
-        script = os.path.join(fresh, "night.nks")
-        with open(script, "w") as f:
-            f.write(WINDOW_SCRIPT)
-        proc = subprocess.Popen([os.path.join(build, "nightkeep"), "--script", script, "--frames", "1",
-                                 "--data-dir", fresh], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                text=True)
-        samples = []
-        while proc.poll() is None:
-            try:
-                with open(f"/proc/{proc.pid}/status") as status:
-                    for line in status:
-                        if line.startswith("VmRSS:"):
-                            samples.append(int(line.split()[1]) / 1024.0)
-            except FileNotFoundError:
-                break
-            time.sleep(0.2)
-        proc.communicate()
-    # The last third of the run is the night itself.
-    night = samples[len(samples) * 2 // 3:] or samples or [0.0]
-    return max(night), night[-1]
+        start = time.monotonic()
+        subprocess.run([os.path.join(build, "nightkeep"), "--frames", "1", "--data-dir", fresh], env=ENV, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(fresh, "nightkeep.log")) as log:
+            shown = re.search(r"first frame shown at ([0-9.]+) s on the steady clock", log.read())
+    if shown is None:
+        raise RuntimeError("the window did not log its first frame")
+    return (float(shown.group(1)) - start) * 1000.0
+
+
+def cold_start_ms(build, data_dir):
+    """Worst of ten starts to the first menu frame."""
+    return max(first_frame_ms(build, data_dir) for _ in range(COLD_RUNS))
 
 
 def crowd_svg(crowd, path):
@@ -168,7 +152,8 @@ def main():
     quiet_sim = throughput(args.build, DAY_BASE, QUIET_SECONDS, data_dir)
     busy_sim = throughput(args.build, NIGHT_BASE, BUSY_SECONDS, data_dir)
     cold = cold_start_ms(args.build, data_dir)
-    memory, memory_last = window_memory_mb(args.build, data_dir)
+    memory, memory_last = window_memory.worst_night_mb(os.path.join(args.build, "nightkeep"))
+    load = os.getloadavg()[0]
     if args.svg:
         crowd_svg(crowd, args.svg)
 
@@ -192,14 +177,15 @@ def main():
          save["median_us"] <= 1000),
         ("window memory at the worst night", f"{memory:.0f} MB (last {memory_last:.0f} MB)", "≤ 80 MB",
          memory <= 80),
-        ("cold start, worst of 10 (off-screen)", f"{cold:.0f} ms", "≤ 200 ms", cold <= 200),
+        ("cold start to the menu, worst of 10", f"{cold:.0f} ms", "≤ 200 ms", cold <= 200),
     ]
     widths = [max(len(r[i]) for r in rows) for i in range(3)]
     print(f"{'figure':<{widths[0]}}  {'measured':<{widths[1]}}  {'target':<{widths[2]}}  verdict")
     for name, value, target, met in rows:
         verdict = "—" if met is None else ("met" if met else "MISSED")
         print(f"{name:<{widths[0]}}  {value:<{widths[1]}}  {target:<{widths[2]}}  {verdict}")
-    print("\ncrowd: " + ", ".join(f"{n.split('/')[1]} → {b['median_us']:.0f} µs"
+    print(f"\nload average {load:.1f} when the window figures were taken")
+    print("crowd: " + ", ".join(f"{n.split('/')[1]} → {b['median_us']:.0f} µs"
                                   for n, b in sorted(crowd.items(), key=lambda kv: int(kv[0].split('/')[1]))))
     return 0
 
