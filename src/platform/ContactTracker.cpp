@@ -3,7 +3,6 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
-#include <algorithm>
 
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -22,15 +21,17 @@ bool Alive(const GameObject* object) { return object != nullptr && !object->dest
 }  // namespace
 
 void ContactTracker::BeginContact(b2Contact* contact) {
+  // Box2D may hand out the address of a contact that ended in this step again; the index then
+  // points at the new pair, and the ended one is never looked up again.
+  index_.Set(contact, static_cast<uint32_t>(pairs_.size()));
   pairs_.push_back({contact, OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB()), true, true, false, false});
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-  const auto pair = std::find_if(pairs_.begin(), pairs_.end(),
-                                 [contact](const Pair& p) { return p.touching && p.contact == contact; });
-  if (pair == pairs_.end()) return;
-  pair->touching = false;
-  if (!silenced_) ended_.push_back(static_cast<size_t>(pair - pairs_.begin()));
+  const uint32_t at = index_.Find(contact);
+  if (at == ContactIndex::kNone || !pairs_[at].touching) return;
+  pairs_[at].touching = false;
+  if (!silenced_) ended_.push_back(at);
 }
 
 void ContactTracker::DeliverBeginsAndPersists() {
@@ -66,9 +67,14 @@ bool ContactTracker::DeliverEnds() {
     any = any || p.beganA || p.beganB;
   }
   ended_.clear();
-  std::erase_if(pairs_, [](const Pair& p) { return !p.touching; });
+  if (std::erase_if(pairs_, [](const Pair& p) { return !p.touching; }) > 0) Reindex();
   holding_ = false;
   return any;
+}
+
+void ContactTracker::Reindex() {
+  index_.Clear();
+  for (size_t i = 0; i < pairs_.size(); ++i) index_.Set(pairs_[i].contact, static_cast<uint32_t>(i));
 }
 
 void ContactTracker::Silence() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ContactIndex.h"
 #include "platform/Handle.h"
 
 namespace nk {
@@ -44,10 +45,13 @@ class ContactTracker final : public b2ContactListener {
 
   // True when the target was alive to hear it.
   bool Notify(ObjectId target, ObjectId other, Kind kind);
+  // After pairs left the list: every pair's place in it again.
+  void Reindex();
 
   // In the order they began. Entries that stopped touching stay until their ends are out, so the
   // indexes in ended_ hold.
   std::vector<Pair> pairs_;
+  ContactIndex index_;  // each contact's place in pairs_
   std::vector<size_t> ended_;
   bool holding_ = false;
   bool silenced_ = false;
