@@ -43,9 +43,10 @@ GlyphCache::GlyphCache(AtlasTexture& texture, std::vector<std::string> fontFolde
 }
 
 GlyphCache::~GlyphCache() {
-  for (Face& f : faces_) {
-    if (f.font != nullptr) TTF_CloseFont(f.font);
-    if (f.outlined != nullptr) TTF_CloseFont(f.outlined);
+  for (auto& weight : fonts_) {
+    for (Font& font : weight) {
+      if (font.ttf != nullptr) TTF_CloseFont(font.ttf);
+    }
   }
 }
 
@@ -58,25 +59,46 @@ int GlyphCache::OpenFace(bool bold, int rung) {
   const int key = rung * 2 + (bold ? 1 : 0);
   if (const auto it = faceIndex_.find(key); it != faceIndex_.end()) return it->second;
   Face face;
+  face.bold = bold;
   face.size = kRungs[static_cast<size_t>(rung)];
   face.outline = std::max(1, static_cast<int>(std::lround(face.size / 12.0f)));
-  const std::string& path = fontPath_[bold ? 1 : 0];
-  face.font = TTF_OpenFont(path.c_str(), face.size);
-  face.outlined = TTF_OpenFont(path.c_str(), face.size);
   int index = -1;
-  if (face.font != nullptr && face.outlined != nullptr) {
-    TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
-    TTF_SetFontHinting(face.outlined, TTF_HINTING_LIGHT);
-    TTF_SetFontOutline(face.outlined, face.outline);
+  if (OpenFonts(face)) {
+    face.lineSkip = static_cast<float>(TTF_FontLineSkip(At(face, false)));
     faces_.push_back(face);
     index = static_cast<int>(faces_.size()) - 1;
-  } else {
-    Log::Error("cannot open {} at {} px: {}", path, face.size, TTF_GetError());
-    if (face.font != nullptr) TTF_CloseFont(face.font);
-    if (face.outlined != nullptr) TTF_CloseFont(face.outlined);
   }
   faceIndex_[key] = index;
   return index;
+}
+
+bool GlyphCache::OpenFonts(const Face& face) {
+  Font (&weight)[2] = fonts_[face.bold ? 1 : 0];
+  if (weight[0].ttf != nullptr && weight[1].ttf != nullptr) return true;
+  const std::string& path = fontPath_[face.bold ? 1 : 0];
+  for (Font& font : weight) {
+    if (font.ttf == nullptr) font.ttf = TTF_OpenFont(path.c_str(), face.size);
+    if (font.ttf == nullptr) {
+      Log::Error("cannot open {} at {} px: {}", path, face.size, TTF_GetError());
+      return false;
+    }
+    font.size = face.size;
+    TTF_SetFontHinting(font.ttf, TTF_HINTING_LIGHT);
+  }
+  return true;
+}
+
+TTF_Font* GlyphCache::At(const Face& face, bool outlined) {
+  Font& font = fonts_[face.bold ? 1 : 0][outlined ? 1 : 0];
+  if (font.size != face.size) {
+    TTF_SetFontSize(font.ttf, face.size);
+    font.size = face.size;
+  }
+  if (outlined && font.outline != face.outline) {
+    TTF_SetFontOutline(font.ttf, face.outline);
+    font.outline = face.outline;
+  }
+  return font.ttf;
 }
 
 FaceChoice GlyphCache::Choose(bool bold, float pixelSize) {
@@ -85,15 +107,14 @@ FaceChoice GlyphCache::Choose(bool bold, float pixelSize) {
   const int index = OpenFace(bold, rung);
   if (index < 0) return {};
   const Face& face = faces_[static_cast<size_t>(index)];
-  return {index, pixelSize / static_cast<float>(face.size), static_cast<float>(TTF_FontLineSkip(face.font)),
-          static_cast<float>(face.outline)};
+  return {index, pixelSize / static_cast<float>(face.size), face.lineSkip, static_cast<float>(face.outline)};
 }
 
 const Glyph& GlyphCache::Get(int face, char32_t codepoint, bool outline) {
   const std::uint64_t key = GlyphKey(face, codepoint, outline);
   if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   const Face& f = faces_[static_cast<size_t>(face)];
-  if (TTF_GlyphIsProvided32(f.font, codepoint) == 0 && codepoint != U'?') return Get(face, U'?', outline);
+  if (TTF_GlyphIsProvided32(At(f, false), codepoint) == 0 && codepoint != U'?') return Get(face, U'?', outline);
   Glyph glyph = Render(f, codepoint, outline);
   return glyphs_.insert_or_assign(GlyphKey(face, codepoint, outline), glyph).first->second;
 }
@@ -101,10 +122,10 @@ const Glyph& GlyphCache::Get(int face, char32_t codepoint, bool outline) {
 Glyph GlyphCache::Render(const Face& face, char32_t codepoint, bool outline) {
   Glyph glyph;
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  TTF_GlyphMetrics32(face.font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
+  TTF_GlyphMetrics32(At(face, false), codepoint, &minX, &maxX, &minY, &maxY, &advance);
   glyph.advance = static_cast<float>(advance);
   if (maxX <= minX || maxY <= minY) return glyph;  // a space
-  TTF_Font* font = outline ? face.outlined : face.font;
+  TTF_Font* font = At(face, outline);
   SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
   if (rendered == nullptr) return glyph;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);

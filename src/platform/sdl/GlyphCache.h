@@ -59,14 +59,25 @@ class GlyphCache {
   void Clear();
 
  private:
+  // A rung of the ladder: the sizes its glyphs are rendered at.
   struct Face {
-    TTF_Font* font = nullptr;
-    TTF_Font* outlined = nullptr;
+    bool bold = false;
+    int size = 0;
+    int outline = 0;
+    float lineSkip = 0.0f;
+  };
+  // One open font per weight, plain and outlined, set to whichever rung renders next: a font
+  // opened at every rung would hold its own copy of the font's tables, 400 KB each.
+  struct Font {
+    TTF_Font* ttf = nullptr;
     int size = 0;
     int outline = 0;
   };
   static int Rung(float pixelSize);
   int OpenFace(bool bold, int rung);
+  bool OpenFonts(const Face& face);
+  // The weight's font set to the face's size (and outline).
+  TTF_Font* At(const Face& face, bool outlined);
   Glyph Render(const Face& face, char32_t codepoint, bool outline);
   bool Reserve(int w, int h, PixelRect& at);
 
@@ -74,6 +85,7 @@ class GlyphCache {
   std::string fontPath_[2];
   std::unordered_map<int, int> faceIndex_;  // (bold, rung) → faces_
   std::vector<Face> faces_;
+  Font fonts_[2][2];  // [bold][outlined]
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::function<void()> beforeClear_;
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
