@@ -128,7 +128,8 @@ void Animator::Advance(float seconds) {
 void Animator::ShowSprite() {
   const std::string& sprite = currentSprite();
   if (sprite.empty()) return;
-  auto* renderer = GetComponent<SpriteRenderer>();
+  SpriteRenderer* renderer = renderer_.Get();
+  if (renderer == nullptr) renderer_ = renderer = GetComponent<SpriteRenderer>();
   if (renderer != nullptr && renderer->sprite != sprite) renderer->sprite = sprite;
 }
 

@@ -12,8 +12,11 @@
 
 #include "platform/AnimatorController.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace nk {
+
+class SpriteRenderer;
 
 struct AnimatorRequest {
   enum class Kind { Trigger, Play };
@@ -62,6 +65,8 @@ class Animator : public Behaviour<Animator> {
   void ShowSprite();
 
   std::shared_ptr<const AnimatorController> controller_;
+  // The object's SpriteRenderer once found: the look-up ran for every animator every frame.
+  Ref<SpriteRenderer> renderer_;
   std::vector<int> pendingTriggers_;
   // A ring in place, so recording never reaches the heap (every zombie plays a state as it starts).
   std::array<AnimatorRequest, kHistory> history_{};

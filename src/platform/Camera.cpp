@@ -10,7 +10,19 @@ namespace {
 Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 }  // namespace
 
-Camera* Camera::main(Scene& scene) { return scene.FindObjectOfType<Camera>(); }
+Camera* Camera::main(Scene& scene) {
+  // The search is repeated only when the scene changed since the last answer.
+  struct Answer {
+    const Scene* scene = nullptr;
+    uint64_t version = 0;
+    Ref<Camera> camera;
+  };
+  static Answer last;
+  if (last.scene != &scene || last.version != scene.version() || !last.camera) {
+    last = {&scene, scene.version(), scene.FindObjectOfType<Camera>()};
+  }
+  return last.camera.Get();
+}
 
 Vec2 Camera::position() const { return transform().position(); }
 

@@ -33,6 +33,7 @@ void GameObject::RefreshActive(bool parentActive) {
   const bool now = activeSelf_ && parentActive;
   const bool changed = now != activeInHierarchy_;
   activeInHierarchy_ = now;
+  if (changed && !isTemplate_) scene_->NoteChange();
   if (changed && !isTemplate_ && now) scene_->OnActivated(*this);
   // Children follow, from a copy of the list, since activation hooks may reparent.
   const std::vector<GameObject*>& kids = transform_.children();

@@ -188,6 +188,7 @@ GameObject* Scene::FindByName(std::string_view name) const {
 }
 
 void Scene::OnAttached(Component& component) {
+  NoteChange();
   frameSteppers_.Add(component.gameObject());
   physicsSteppers_.Add(component.gameObject());
   if (building_ || copying_) {
@@ -285,6 +286,7 @@ void Scene::RunFrameSteps() {
 }
 
 void Scene::Remove(GameObject& object) {
+  NoteChange();
   for (size_t k = 0; k < object.components_.size(); ++k) {
     Component& c = *object.components_[k];
     if (c.enableNotified_) {
@@ -365,6 +367,7 @@ void Scene::Unload(Scene& next) {
     if (!o->destroyed_) Remove(*o);
   }
   objects_.clear();
+  next.NoteChange();
   for (auto& o : keep) {
     next.frameSteppers_.Add(*o);
     next.physicsSteppers_.Add(*o);

@@ -58,6 +58,11 @@ class Scene {
     return nullptr;
   }
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Changes whenever an object is shown or hidden, gains a component or is removed: what a
+  // search of the shown objects finds can change only then, so an answer may be kept until it
+  // moves (the main camera is asked for dozens of times a frame).
+  uint64_t version() const { return version_; }
+  void NoteChange() { ++version_; }
 
   // --- Engine side ---
   // Objects made between these two calls get their creation steps together at EndBuild, then
@@ -110,6 +115,7 @@ class Scene {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<PointerDispatcher> pointer_;
   std::unique_ptr<ViewTracker> view_;
+  uint64_t version_ = 0;
   bool building_ = false;
   bool copying_ = false;
 };
