@@ -1,6 +1,7 @@
 #include "platform/ViewTracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -10,10 +11,14 @@ namespace nk {
 
 namespace {
 
-// Removes the blanked entries, keeping the order, and tells each drawing its new place.
-void CloseUpList(std::vector<SpriteRenderer*>& list, size_t SpriteRenderer::*slot) {
-  size_t kept = 0;
-  for (SpriteRenderer* r : list) {
+// Removes the blanked entries from `from` on, keeping the order, and tells each drawing that
+// moves its new place. The entries before the first blank stay as they are: those are mostly the
+// map's thousands of tiles, and the blanks are this frame's shots and effects.
+void CloseUpList(std::vector<SpriteRenderer*>& list, size_t SpriteRenderer::*slot, size_t from) {
+  if (from >= list.size()) return;
+  size_t kept = from;
+  for (size_t i = from; i < list.size(); ++i) {
+    SpriteRenderer* r = list[i];
     if (r == nullptr) continue;
     r->*slot = kept;
     list[kept++] = r;
@@ -40,7 +45,11 @@ void ViewTracker::Remove(SpriteRenderer& renderer) {
   if (renderer.tracker_ != this) return;
   renderer.tracker_ = nullptr;
   renderers_[renderer.drawSlot_] = nullptr;
-  if (renderer.reporting_) reporting_[renderer.reportSlot_] = nullptr;
+  firstDrawHole_ = std::min(firstDrawHole_, renderer.drawSlot_);
+  if (renderer.reporting_) {
+    reporting_[renderer.reportSlot_] = nullptr;
+    firstReportHole_ = std::min(firstReportHole_, renderer.reportSlot_);
+  }
   holes_ = true;
 }
 
@@ -88,8 +97,8 @@ void ViewTracker::ReportLeavers() {
 
 void ViewTracker::CloseUp() {
   holes_ = false;
-  CloseUpList(renderers_, &SpriteRenderer::drawSlot_);
-  CloseUpList(reporting_, &SpriteRenderer::reportSlot_);
+  CloseUpList(renderers_, &SpriteRenderer::drawSlot_, std::exchange(firstDrawHole_, kNoHole));
+  CloseUpList(reporting_, &SpriteRenderer::reportSlot_, std::exchange(firstReportHole_, kNoHole));
   listedUpTo_ = renderers_.size();
 }
 

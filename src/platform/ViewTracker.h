@@ -8,6 +8,7 @@
 // hit. A drawing leaves its lists in constant time: its entry is blanked and the lists close up at
 // the end of the frame.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Ref.h"
@@ -40,7 +41,10 @@ class ViewTracker {
   std::vector<SpriteRenderer*> renderers_;
   std::vector<SpriteRenderer*> reporting_;  // those with reportsLeftView, in the same order
   std::vector<Ref<GameObject>> leaving_;
+  static constexpr size_t kNoHole = SIZE_MAX;
   size_t listedUpTo_ = 0;  // renderers_ before this index have been sorted into reporting_
+  size_t firstDrawHole_ = kNoHole;    // the first blank in renderers_
+  size_t firstReportHole_ = kNoHole;  // the first blank in reporting_
   bool holes_ = false;
 };
 
