@@ -1,5 +1,6 @@
 #include "platform/ContactIndex.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace nk {
@@ -7,12 +8,19 @@ namespace nk {
 namespace {
 
 constexpr size_t kFirstSize = 64;
+// A table this many times larger than the entries need is made smaller when cleared.
+constexpr size_t kSlack = 8;
 
 }  // namespace
 
-void ContactIndex::Clear() {
-  for (Slot& slot : slots_) slot.key = nullptr;
+void ContactIndex::Clear(size_t expected) {
   used_ = 0;
+  const size_t wanted = std::bit_ceil(std::max(kFirstSize, expected * 2));
+  if (slots_.size() > wanted * kSlack) {
+    slots_ = std::vector<Slot>(wanted, Slot{nullptr, 0});
+    return;
+  }
+  for (Slot& slot : slots_) slot.key = nullptr;
 }
 
 void ContactIndex::Set(const void* key, uint32_t value) {

@@ -73,7 +73,7 @@ bool ContactTracker::DeliverEnds() {
 }
 
 void ContactTracker::Reindex() {
-  index_.Clear();
+  index_.Clear(pairs_.size());
   for (size_t i = 0; i < pairs_.size(); ++i) index_.Set(pairs_[i].contact, static_cast<uint32_t>(i));
 }
 

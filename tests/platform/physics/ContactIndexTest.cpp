@@ -1,5 +1,5 @@
 // The contact tracker's table from a contact's address to its pair: replacing, missing keys, growth
-// and clearing.
+// and clearing with the room kept or handed back.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,10 +22,15 @@ TEST(ContactIndex, FindsWhatWasSetThroughGrowthAndForgetsOnClear) {
   }
   int unknown = 0;
   EXPECT_EQ(index.Find(&unknown), ContactIndex::kNone);
-  index.Clear();
-  EXPECT_EQ(index.Find(&contacts[7]), ContactIndex::kNone);
-  index.Set(&contacts[7], 1);
-  EXPECT_EQ(index.Find(&contacts[7]), 1u);
+  for (size_t expected : {size_t{3000}, size_t{2}}) {  // keeping its room, then handing it back
+    index.Clear(expected);
+    EXPECT_EQ(index.Find(&contacts[7]), ContactIndex::kNone);
+    index.Set(&contacts[7], 1);
+    index.Set(&contacts[8], 2);
+    EXPECT_EQ(index.Find(&contacts[7]), 1u);
+    EXPECT_EQ(index.Find(&contacts[8]), 2u);
+    EXPECT_EQ(index.Find(&contacts[9]), ContactIndex::kNone);
+  }
 }
 
 }  // namespace
