@@ -11,7 +11,6 @@
 #include "app/SimGame.h"
 #include "enemies/EnemySpawner.h"
 #include "frontend/MenuManager.h"
-#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -259,7 +258,7 @@ int RunBot(RuntimeOptions runtime, const BotOptions& options, std::ostream& out)
     game.Boot();
     return BotMode(game.engine(), out, options, runtime.seed).Run();
   }
-  const std::filesystem::path home = runtime.dataDir.empty() ? Application::DefaultDataFolder() : runtime.dataDir;
+  const std::filesystem::path home = runtime.DataFolder();
   const uint64_t first = runtime.seed;
   int status = 0;
   for (int run = 0; run < options.runs; ++run) {

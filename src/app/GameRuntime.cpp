@@ -16,22 +16,21 @@
 
 namespace nk {
 
-void GameRuntime::OpenLog(const RuntimeOptions& options) {
-  Application::SetDataFolder(options.dataDir.empty() ? Application::DefaultDataFolder() : options.dataDir);
-  Log::Init(Application::DataFolder());
-}
+std::string RuntimeOptions::DataFolder() const { return Application::DataFolderFor(dataDir); }
+
+void GameRuntime::OpenLog(const RuntimeOptions& options) { Log::Init(options.DataFolder()); }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
   OpenLog(options);
-  Application::SetHeadless(options.headless);
   // Every mode fits texts with the window's own fonts, so a headless layout check sees what a
   // player would.
   textMeasure_ = std::make_unique<sdl::TtfTextMeasure>(sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
   TextMeasure::Install(textMeasure_.get());
-  store_ = StoreOpener::Open(Application::DataFolder());
-  // The engine starts the process state afresh (no stage chosen, the default screen, English);
-  // what this run was asked for is set after it.
-  engine_ = std::make_unique<Engine>(*store_);
+  store_ = StoreOpener::Open(options.DataFolder());
+  // The engine keeps the data folder and headless mode for its life, and starts the rest of the
+  // process state afresh (no stage chosen, the default screen, English); what else this run was
+  // asked for is set after it.
+  engine_ = std::make_unique<Engine>(*store_, HostSetup{options.DataFolder(), options.headless});
   Random::Seed(options.seed);
   if (options.headless) Screen::SetSize(options.screenWidth, options.screenHeight);
   // The string tables come from the same assets as the stages, wherever the game was started.

@@ -20,13 +20,16 @@ struct RuntimeOptions {
   // The screen in pixels: the window's size, or the pretended screen of a headless run.
   int screenWidth = 1280;
   int screenHeight = 720;
+
+  // The folder dataDir names, or the platform's default.
+  std::string DataFolder() const;
 };
 
 class GameRuntime {
  public:
   explicit GameRuntime(const RuntimeOptions& options);
-  // Sets the data folder and opens the log there; the window calls it before it opens, so what
-  // goes wrong while the window and its fonts are made reaches the log file too.
+  // Opens the log in the data folder; the window calls it before it opens, so what goes wrong
+  // while the window and its fonts are made reaches the log file too.
   static void OpenLog(const RuntimeOptions& options);
   GameRuntime(const GameRuntime&) = delete;
   GameRuntime& operator=(const GameRuntime&) = delete;

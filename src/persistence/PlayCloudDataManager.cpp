@@ -1,7 +1,6 @@
 #include "persistence/PlayCloudDataManager.h"
 
 #include "core/HandleParts.h"
-#include "persistence/StageSave.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -33,13 +32,6 @@ void PlayCloudDataManager::OnCreate() {
   }
   instance = this;
   CloudTextCopy::current = this;
-  // A reader put in place by someone else (a test's own answer) is left alone.
-  if (!StageSave::loadFromCloud) {
-    ownsLoadHook_ = true;
-    StageSave::loadFromCloud = [](StageSave::CloudTextAnswer answer) {
-      if (instance != nullptr) instance->LoadFromCloud(std::move(answer));
-    };
-  }
   gameObject().DontDestroyOnLoad();
   InitiatePlayGames();
 }
@@ -47,8 +39,7 @@ void PlayCloudDataManager::OnCreate() {
 void PlayCloudDataManager::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
-  CloudTextCopy::current = nullptr;
-  if (ownsLoadHook_) StageSave::loadFromCloud = nullptr;
+  if (CloudTextCopy::current == this) CloudTextCopy::current = nullptr;
 }
 
 void PlayCloudDataManager::InitiatePlayGames() {

@@ -8,7 +8,6 @@
 // leaves it set, so the load routine keeps waiting and later loads only ask for a sign-in until
 // the application restarts: the service is then in a state the game does not trust.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +20,6 @@ namespace nk {
 
 class PlayCloudDataManager : public Behaviour<PlayCloudDataManager>, public CloudTextCopy {
  public:
-  using AfterLoad = std::function<void(const std::optional<std::string>&)>;
-
   static inline PlayCloudDataManager* instance = nullptr;
   static inline const std::string m_saveFileName = "game_save_data";
 
@@ -44,7 +41,7 @@ class PlayCloudDataManager : public Behaviour<PlayCloudDataManager>, public Clou
   void SaveToCloud(const std::string& text) override;
   // Reads the saved game and hands its text to `afterLoadAction`; signed out or busy, it asks for
   // a sign-in instead and never calls back.
-  void LoadFromCloud(AfterLoad afterLoadAction);
+  void LoadFromCloud(AfterLoad afterLoadAction) override;
 
   static std::vector<uint8_t> StringToBytes(const std::string& text);
   static std::string BytesToString(const std::vector<uint8_t>& bytes);
@@ -54,8 +51,6 @@ class PlayCloudDataManager : public Behaviour<PlayCloudDataManager>, public Clou
   void ReadOpened(CloudStatus status, const SavedGameMetadata& game);
   void CommitOpened(CloudStatus status, const SavedGameMetadata& game);
   void ProcessCloudData(const std::optional<std::vector<uint8_t>>& bytes);
-
-  bool ownsLoadHook_ = false;
 };
 
 }  // namespace nk

@@ -2,6 +2,7 @@
 
 #include "buildings/Building.h"
 #include "buildings/BuildingButton.h"
+#include "core/CloudTextCopy.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
 #include "core/HandleParts.h"
@@ -170,9 +171,9 @@ void StageSave::LoadCurrencies() const {
   ledger->AddCrystal(Prefs::GetInt(keys_.crystals, 0));
   ledger->AddWood(Prefs::GetInt(keys_.woods, 0));
   ledger->AddEssence(Prefs::GetInt(keys_.essences, 0));
-  if (!loadFromCloud) return;
+  if (CloudTextCopy::current == nullptr) return;
   const StageSave self = *this;
-  loadFromCloud([self](const std::optional<std::string>& text) { self.TakeCloudTokens(text); });
+  CloudTextCopy::current->LoadFromCloud([self](const std::optional<std::string>& text) { self.TakeCloudTokens(text); });
 }
 
 void StageSave::TakeCloudTokens(const std::optional<std::string>& text) const {

@@ -8,7 +8,6 @@
 // health out of range) is skipped with a warning naming its key, and the rest of the run is
 // restored; a statistics line that is missing or does not read leaves the statistics at 0.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,13 +34,6 @@ class StageSave {
   static constexpr float kHeroStartX = -7.0f;
   static constexpr float kHeroStartY = 1.0f;
 
-  // The cloud copy's text, asked for by a continued run for its token count. The bridge to the
-  // phone's cloud saved game sets this; it answers on a later frame with the saved game's text
-  // (none when the cloud holds nothing), or never (signed out, or another request running). While
-  // unset there is no answer and the run keeps the count the ledger read from the store.
-  using CloudTextAnswer = std::function<void(const std::optional<std::string>&)>;
-  static inline std::function<void(CloudTextAnswer)> loadFromCloud;
-
   explicit StageSave(StageSaveKeys keys) : keys_(std::move(keys)) {}
 
   const StageSaveKeys& keys() const { return keys_; }
@@ -54,8 +46,9 @@ class StageSave {
   void SaveStats() const;
   void SaveUpgrades() const;
 
-  // Upgrades, buildings, currencies (the tokens follow with the cloud's answer), statistics, day
-  // and the hero's position, in that order.
+  // Upgrades, buildings, currencies (the tokens follow with the answer of the cloud copy, when
+  // there is one; without it the run keeps the count the ledger read from the store), statistics,
+  // day and the hero's position, in that order.
   void Load() const;
   void LoadUpgrades() const;
   void LoadBuildings() const;

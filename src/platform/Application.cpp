@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ProcessState.h"
 
@@ -24,19 +25,12 @@ struct Requests {
   bool quitRequested = false;
 };
 
-// The host's setup, made before any engine (the store opens in the data folder), so it is kept.
-struct State {
-  Requests requests;
-  bool headless = false;
-  std::string dataFolder;
-};
-
-State& Shared() {
-  static State state;
-  return state;
+Requests& Requested() {
+  static Requests requests;
+  return requests;
 }
 
-const bool kRequestsReset = ProcessState::Register([] { Shared().requests = Requests{}; });
+const bool kRequestsReset = ProcessState::Register([] { Requested() = Requests{}; });
 
 std::string WithoutTrailingSeparator(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -132,20 +126,19 @@ bool LaunchBrowser(const std::string&) { return false; }
 
 }  // namespace
 
-void Application::SetTargetFrameRate(int framesPerSecond) { Shared().requests.targetFrameRate = framesPerSecond; }
-int Application::targetFrameRate() { return Shared().requests.targetFrameRate; }
-void Application::SetSleepTimeout(int seconds) { Shared().requests.sleepTimeout = seconds; }
-int Application::sleepTimeout() { return Shared().requests.sleepTimeout; }
+void Application::SetTargetFrameRate(int framesPerSecond) { Requested().targetFrameRate = framesPerSecond; }
+int Application::targetFrameRate() { return Requested().targetFrameRate; }
+void Application::SetSleepTimeout(int seconds) { Requested().sleepTimeout = seconds; }
+int Application::sleepTimeout() { return Requested().sleepTimeout; }
 
 void Application::Quit() {
-  if (!Shared().requests.quitRequested) Log::Info("quit requested");
-  Shared().requests.quitRequested = true;
+  if (!Requested().quitRequested) Log::Info("quit requested");
+  Requested().quitRequested = true;
 }
 
-bool Application::quitRequested() { return Shared().requests.quitRequested; }
+bool Application::quitRequested() { return Requested().quitRequested; }
 
-void Application::SetHeadless(bool headless) { Shared().headless = headless; }
-bool Application::headless() { return Shared().headless; }
+bool Application::headless() { return Engine::exists() && Engine::current().host().headless; }
 
 bool Application::OpenURL(const std::string& url) {
   if (!IsWebAddress(url)) {
@@ -164,11 +157,11 @@ bool Application::OpenURL(const std::string& url) {
   return true;
 }
 
-std::string Application::DataFolder() {
-  return Shared().dataFolder.empty() ? DefaultDataFolder() : Shared().dataFolder;
-}
+std::string Application::DataFolder() { return DataFolderFor(Engine::exists() ? Engine::current().host().dataFolder : ""); }
 
-void Application::SetDataFolder(const std::string& folder) { Shared().dataFolder = WithoutTrailingSeparator(folder); }
+std::string Application::DataFolderFor(const std::string& setting) {
+  return setting.empty() ? DefaultDataFolder() : WithoutTrailingSeparator(setting);
+}
 
 std::string Application::DefaultDataFolder() {
   // Relative values of XDG_DATA_HOME are invalid by the freedesktop rules and are ignored.

@@ -2,7 +2,7 @@
 // The application-wide platform services: frame rate and screen sleep requests, quitting,
 // opening a web address in the system browser, and the data folder. The requests (frame rate,
 // sleep, quit) go back to their defaults with every new engine; the data folder and headless mode
-// are the host's, set before the engine exists, and stay.
+// are the host's, handed to the engine it makes (HostSetup), and last as long as that engine.
 #include <string>
 
 namespace nk {
@@ -29,13 +29,14 @@ class Application {
   // refused and logged. Answers whether the address was handed on.
   static bool OpenURL(const std::string& url);
   // Headless runs (tests, sim, bot) log the addresses they would open instead of opening them.
-  static void SetHeadless(bool headless);
+  // The current engine's setting; false without an engine.
   static bool headless();
 
-  // The folder for the store, the log and the saves, without a trailing separator. An empty
-  // setting (the default) means DefaultDataFolder().
+  // The folder for the store, the log and the saves: the current engine's, else the default.
   static std::string DataFolder();
-  static void SetDataFolder(const std::string& folder);
+  // The folder a setting names: the setting without a trailing separator, or DefaultDataFolder()
+  // when it is empty. The host opens the log and the store there before the engine exists.
+  static std::string DataFolderFor(const std::string& setting);
   // $XDG_DATA_HOME/nightkeep, else ~/.local/share/nightkeep.
   static std::string DefaultDataFolder();
 };

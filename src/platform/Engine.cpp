@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <cassert>
+#include <utility>
 
 #include "platform/Audio.h"
 #include "platform/Input.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kBackgroundLoadFrames = 2;
 }  // namespace
 
-Engine::Engine(KeyValueStore& store) : store_(&store) {
+Engine::Engine(KeyValueStore& store, HostSetup host) : store_(&store), host_(std::move(host)) {
   // An engine made while another runs (a test's second, fresh world) is current until it goes.
   previous_ = current_;
   current_ = this;

@@ -15,6 +15,14 @@ class Scene;
 class KeyValueStore;
 class Renderer;
 
+// What the host settled before making the engine, kept for the engine's life: the folder the store,
+// the log and the saves live in, and whether the run is headless (tests, sim, bot). Application
+// reads both from the current engine, so they go when the engine goes.
+struct HostSetup {
+  std::string dataFolder;  // empty: Application::DefaultDataFolder()
+  bool headless = false;
+};
+
 // Progress of a scene loading in the background.
 struct SceneLoad {
   int index = -1;
@@ -27,7 +35,7 @@ class Engine {
   using SceneBuilder = std::function<void(Scene&)>;
 
   // The store is borrowed by the engine and must outlive it.
-  explicit Engine(KeyValueStore& store);
+  explicit Engine(KeyValueStore& store, HostSetup host = {});
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();
@@ -53,6 +61,7 @@ class Engine {
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
   RoutineScheduler& routines() { return routines_; }
   KeyValueStore& store() { return *store_; }
+  const HostSetup& host() const { return host_; }
 
  private:
   void ApplySceneChange();
@@ -62,6 +71,7 @@ class Engine {
   static inline Engine* current_ = nullptr;
   Engine* previous_ = nullptr;
   KeyValueStore* store_;
+  HostSetup host_;
   RoutineScheduler routines_;
   std::map<int, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;

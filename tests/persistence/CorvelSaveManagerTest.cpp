@@ -9,7 +9,6 @@
 
 #include "core/GameManager.h"
 #include "persistence/CorvelSaveManager.h"
-#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/MemoryStore.h"
 #include "platform/Ref.h"
@@ -24,16 +23,12 @@ namespace fs = std::filesystem;
 
 class SnapshotTest : public ::testing::Test {
  protected:
-  SnapshotTest() : folder_(testing::ScratchFile("nightkeep-snapshot", "")), engine_(store_) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    Application::SetDataFolder(folder_.string());
+  SnapshotTest() : folder_(testing::ScratchFolder("nightkeep-snapshot")), engine_(store_, HostSetup{folder_.string()}) {
     engine_.RegisterScene(1, [this](Scene& s) { Build(s); });
     engine_.LoadScene(1);
     engine_.RunFrame(1.0f / 60.0f);
   }
   ~SnapshotTest() override {
-    Application::SetDataFolder("");
     fs::remove_all(folder_);
   }
 

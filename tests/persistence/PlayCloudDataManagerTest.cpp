@@ -12,7 +12,6 @@
 
 #include "persistence/PlayCloudDataManager.h"
 #include "persistence/StageSave.h"
-#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/LocalCloudSaves.h"
 #include "platform/MemoryStore.h"
@@ -26,16 +25,12 @@ namespace fs = std::filesystem;
 
 class CloudTest : public ::testing::Test {
  protected:
-  CloudTest() : folder_(testing::ScratchFile("nightkeep-cloud", "")), engine_(store_) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    Application::SetDataFolder(folder_.string());
+  CloudTest() : folder_(testing::ScratchFolder("nightkeep-cloud")), engine_(store_, HostSetup{folder_.string()}) {
     engine_.RegisterScene(0, [](Scene& s) { s.CreateObject("PlayGameCloudData").AddComponent<PlayCloudDataManager>(); });
     engine_.LoadScene(0);
     Frames(2);  // created, then signed in by the activation
   }
   ~CloudTest() override {
-    Application::SetDataFolder("");
     fs::remove_all(folder_);
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CloudTextCopy.h"
 #include "game/build/StageFixture.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveManager2.h"
@@ -241,35 +242,44 @@ TEST(StageSave, AbsentKeysReadAsTheirDefaults) {
   EXPECT_EQ(f.game().stats, Stats{});
 }
 
-// The cloud's answer to a continued run, given by the test on a later frame.
-class CloudTokens : public ::testing::Test {
- protected:
-  void SetUp() override {
-    StageSave::loadFromCloud = [this](StageSave::CloudTextAnswer a) {
-      ++asked;
-      answer = std::move(a);
-    };
+// The cloud copy of a continued run, answered by the test on a later frame. It is made after the
+// stage's own bridge, so it is the copy the run asks.
+class CloudByHand : public Behaviour<CloudByHand>, public CloudTextCopy {
+ public:
+  void OnCreate() override { current = this; }
+  void OnDestroy() override {
+    if (current == this) current = nullptr;
   }
-  void TearDown() override { StageSave::loadFromCloud = nullptr; }
-  std::vector<StoredEntry> Run() { return HandWritten({{"GoldenTokens", int32_t{30}}}); }
+  void SaveToCloud(const std::string&) override {}
+  void LoadFromCloud(AfterLoad afterLoadAction) override {
+    ++asked;
+    answer = std::move(afterLoadAction);
+  }
 
   int asked = 0;
-  StageSave::CloudTextAnswer answer;
+  AfterLoad answer;
 };
 
-TEST_F(CloudTokens, TheCloudCountWinsOverTheStore) {
+// A continued Plains run with 30 tokens in the store and the cloud answered by hand.
+struct ContinuedWithCloud {
+  StageFixture f{1, true, HandWritten({{"GoldenTokens", int32_t{30}}}),
+                 [](Scene& s) { s.CreateObject("CloudByHand").AddComponent<CloudByHand>(); }};
+  CloudByHand& cloud = *f.scene().FindObjectOfType<CloudByHand>();
+};
+
+TEST(CloudTokens, TheCloudCountWinsOverTheStore) {
   const std::pair<std::optional<std::string>, int32_t> cases[] = {
       {"Tokens 25", 25},     // the cloud's copy
       {std::nullopt, 30},    // the cloud holds nothing: the stored count
       {"Tokens x", 30},      // unreadable: unchanged
   };
   for (const auto& [text, expected] : cases) {
-    StageFixture f(1, true, Run());
-    ASSERT_EQ(asked, 1);
-    asked = 0;
+    ContinuedWithCloud run;
+    StageFixture& f = run.f;
+    ASSERT_EQ(run.cloud.asked, 1);
     EXPECT_EQ(f.ledger().tokens, 30);  // until the answer comes
     f.Frames(3);
-    answer(text);
+    run.cloud.answer(text);
     EXPECT_EQ(f.ledger().tokens, expected);
     EXPECT_EQ(f.store().GetInt("GoldenTokens", 0), expected);
     EXPECT_EQ(f.game().stats.tokensCollected, 0);
@@ -277,10 +287,10 @@ TEST_F(CloudTokens, TheCloudCountWinsOverTheStore) {
   }
 }
 
-TEST_F(CloudTokens, NoAnswerKeepsTheStoredCount) {
-  StageFixture f(1, true, Run());
-  f.Frames(30);
-  EXPECT_EQ(f.ledger().tokens, 30);
+TEST(CloudTokens, NoAnswerKeepsTheStoredCount) {
+  ContinuedWithCloud run;
+  run.f.Frames(30);
+  EXPECT_EQ(run.f.ledger().tokens, 30);
 }
 
 }  // namespace

@@ -19,4 +19,12 @@ inline std::filesystem::path ScratchFile(const std::string& stem, const std::str
   return std::filesystem::temp_directory_path() / (stem + "_" + name + "_" + std::to_string(::getpid()) + extension);
 }
 
+// A folder of the running case's own, made empty.
+inline std::filesystem::path ScratchFolder(const std::string& stem) {
+  const std::filesystem::path folder = ScratchFile(stem, "");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 }  // namespace nk::testing

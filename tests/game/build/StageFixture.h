@@ -1,6 +1,7 @@
 #pragma once
 // A whole stage scene, built as the game builds it, for the flows that need the real map and
 // templates: the store says the tutorial is done, so the clock runs and every button is usable.
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,15 +31,22 @@ class StageFixture {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
+  // Objects a case adds to the stage scene as it is built (stand-ins for outside services).
+  using Extras = std::function<void(Scene&)>;
+
   // `stored` is in the store before the stage starts (a saved run to continue, say).
-  explicit StageFixture(int stage, bool tutorialDone = true, const std::vector<StoredEntry>& stored = {})
+  explicit StageFixture(int stage, bool tutorialDone = true, const std::vector<StoredEntry>& stored = {},
+                        Extras extras = {})
       : engine_(store_) {
     for (const StoredEntry& e : stored) {
       std::visit([&](const auto& v) { Store(e.key, v); }, e.value);
     }
     if (tutorialDone) store_.SetInt(Tutorial::kDoneKey, 1);
     MenuManager::stageNumber = stage;
-    engine_.RegisterScene(stage, [stage](Scene& s) { BuildStageScene(s, stage, NK_TEST_ASSETS); });
+    engine_.RegisterScene(stage, [stage, extras](Scene& s) {
+      BuildStageScene(s, stage, NK_TEST_ASSETS);
+      if (extras) extras(s);
+    });
     engine_.LoadScene(stage);
     Frames(2);
     spots_.emplace(scene());

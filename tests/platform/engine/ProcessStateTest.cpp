@@ -10,12 +10,9 @@ namespace nk {
 namespace {
 
 // A test after another, or a bot's next run, gets an engine on the default screen, in English and
-// with nothing asked of the platform; what the host set up before making it (the data folder, a
-// headless run) is kept, since the store was opened there first.
-TEST(ProcessState, EveryNewEngineStartsThePlatformAfreshAndKeepsTheHostsSetup) {
+// with nothing asked of the platform.
+TEST(ProcessState, EveryNewEngineStartsThePlatformAfresh) {
   const std::string shippedTables = Localization::folder();
-  Application::SetDataFolder("/tmp/nightkeep-host");
-  Application::SetHeadless(true);
   Screen::SetSize(800, 600);
   Screen::SetDpiScale(2.0f);
   Localization::LoadFrom("/tmp/elsewhere");
@@ -35,11 +32,28 @@ TEST(ProcessState, EveryNewEngineStartsThePlatformAfreshAndKeepsTheHostsSetup) {
   EXPECT_EQ(Application::targetFrameRate(), Application::kDefaultFrameRate);
   EXPECT_EQ(Application::sleepTimeout(), Application::kSystemSetting);
   EXPECT_FALSE(Application::quitRequested());
-  EXPECT_EQ(Application::DataFolder(), "/tmp/nightkeep-host");
-  EXPECT_TRUE(Application::headless());
-  // The host's setup is the test's own to undo.
-  Application::SetDataFolder("");
-  Application::SetHeadless(false);
+}
+
+// What the host handed an engine (the data folder, a headless run) is the current engine's: a
+// fresh world made inside it has its own, and once that goes the outer engine's is back; with no
+// engine left, the defaults.
+TEST(ProcessState, TheHostsSetupLastsAsLongAsItsEngine) {
+  const std::string fallback = Application::DefaultDataFolder();
+  MemoryStore store;
+  {
+    const Engine outer(store, HostSetup{"/tmp/nightkeep-host/", true});
+    EXPECT_EQ(Application::DataFolder(), "/tmp/nightkeep-host");
+    EXPECT_TRUE(Application::headless());
+    {
+      const Engine inner(store);
+      EXPECT_EQ(Application::DataFolder(), fallback);
+      EXPECT_FALSE(Application::headless());
+    }
+    EXPECT_EQ(Application::DataFolder(), "/tmp/nightkeep-host");
+    EXPECT_TRUE(Application::headless());
+  }
+  EXPECT_EQ(Application::DataFolder(), fallback);
+  EXPECT_FALSE(Application::headless());
 }
 
 }  // namespace

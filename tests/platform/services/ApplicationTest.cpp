@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/MemoryStore.h"
 
 namespace nk {
 namespace {
@@ -48,7 +50,6 @@ struct FolderCase {
 
 class DataFolderTest : public ::testing::TestWithParam<FolderCase> {
  protected:
-  void TearDown() override { Application::SetDataFolder(""); }
   Environment env_;
 };
 
@@ -56,7 +57,8 @@ TEST_P(DataFolderTest, FollowsTheCommandLineThenXdgThenHome) {
   const FolderCase& c = GetParam();
   env_.Set("XDG_DATA_HOME", c.xdgDataHome);
   env_.Set("HOME", c.home);
-  Application::SetDataFolder(c.dataDir);
+  MemoryStore store;
+  const Engine engine(store, HostSetup{c.dataDir});
   EXPECT_EQ(Application::DataFolder(), c.expected);
 }
 
@@ -71,12 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class OpenUrlTest : public ::testing::Test {
  protected:
-  void TearDown() override { Application::SetHeadless(false); }
   Environment env_;
 };
 
 TEST_F(OpenUrlTest, OnlyWebAddressesWithAHostAreHandedOn) {
-  Application::SetHeadless(true);
+  MemoryStore store;
+  const Engine headless(store, HostSetup{"", true});
   for (const char* refused :
        {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.com", "--help", "http://", "https:///path",
         "http://exa mple.com", "https://example.com/\nx", "httpx://example.com", "mailto:a@example.com"}) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/LocalPushService.h"
 #include "platform/MemoryStore.h"
@@ -21,10 +20,7 @@ namespace fs = std::filesystem;
 
 class PushTest : public ::testing::Test {
  protected:
-  PushTest() : folder_(testing::ScratchFile("nightkeep-push", "")), engine_(store_) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    Application::SetDataFolder(folder_.string());
+  PushTest() : folder_(testing::ScratchFolder("nightkeep-push")), engine_(store_, HostSetup{folder_.string()}) {
     engine_.RegisterScene(0, [](Scene&) {});
     engine_.LoadScene(0);
     engine_.RunFrame(1.0f / 60.0f);
@@ -32,7 +28,6 @@ class PushTest : public ::testing::Test {
                          [this](const PushMessage& m) { messages.push_back(m); }});
   }
   ~PushTest() override {
-    Application::SetDataFolder("");
     fs::remove_all(folder_);
   }
 
