@@ -1,10 +1,11 @@
 #pragma once
 // Spots on a stage's map for the build flows, found on the map itself the way a player picks
-// them: the castle on the open 3×3 nearest the hero's start
-// (and off the hero's own cell), then the nearest free 2×2 that the
-// trees light up for a mill, the nearest one the gems light up for a mine, and the nearest open
-// 2×2 that neither lights, none overlapping another. A 2×2 spot is its corner cell's lower left
-// point, where a 2×2 footprint centres; the castle's is its centre cell's middle.
+// them, each for its kind's footprint from the table of kinds: the castle on the open ground
+// nearest the hero's start (and off the hero's own cell), then the nearest free footprint of a
+// mill that the trees light up, the nearest one of a mine that the gems light up, and the nearest
+// open footprint of a ballista tower that neither lights (where a mill is refused), none
+// overlapping another. A spot is its footprint's middle, where a tap places that kind.
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/BuildingKinds.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "world/Tile.h"
@@ -20,6 +22,8 @@ namespace nk::testing {
 
 class MapSpots {
  public:
+  using Cell = std::pair<int, int>;
+
   Vec2 castle, mill, mine, bare;
 
   explicit MapSpots(Scene& scene) {
@@ -30,17 +34,22 @@ class MapSpots {
     const Vec2 start = hero != nullptr ? hero->transform().position() : Vec2{};
     // The hero's own cell stays out of the castle, so the keep does not go up on top of the hero.
     taken_.insert({static_cast<int>(std::floor(start.x)), static_cast<int>(std::floor(start.y))});
-    const Cell centre = Nearest(Vec2{start.x - 0.5f, start.y - 0.5f}, [&](Cell c) { return Free(Block(c, -1, 1)); });
-    Take(Block(centre, -1, 1));
-    castle = {static_cast<float>(centre.first) + 0.5f, static_cast<float>(centre.second) + 0.5f};
-    mill = Corner(start, [&](Cell c) { return Free(Square(c)) && All(Square(c), nearTrees_); });
-    mine = Corner(start, [&](Cell c) { return Free(Square(c)) && All(Square(c), nearGems_); });
-    bare = Corner(start, [&](Cell c) { return Free(Square(c)) && None(Square(c)); });
+    castle = Take(BuildingType::CASTLE, start, [](const std::vector<Cell>&) { return true; });
+    mill = Take(BuildingType::LUMBER, start, [&](const std::vector<Cell>& cells) { return All(cells, nearTrees_); });
+    mine = Take(BuildingType::CRYSTAL_MINE, start, [&](const std::vector<Cell>& cells) { return All(cells, nearGems_); });
+    bare = Take(BuildingType::BALLISTA_TOWER, start, [&](const std::vector<Cell>& cells) { return None(cells); });
+  }
+
+  // The cells a building of `type` placed at `spot` (its middle) covers.
+  static std::set<Cell> Covered(BuildingType type, Vec2 spot) {
+    const std::array<int, 2> size = KindOf(type).footprint;
+    const Cell lowerLeft{static_cast<int>(std::lround(spot.x - 0.5f * static_cast<float>(size[0]))),
+                         static_cast<int>(std::lround(spot.y - 0.5f * static_cast<float>(size[1])))};
+    const std::vector<Cell> cells = Footprint(lowerLeft, size);
+    return {cells.begin(), cells.end()};
   }
 
  private:
-  using Cell = std::pair<int, int>;
-
   void Index(const Tile& tile) {
     const Vec2 p = tile.transform().position();
     const Cell cell{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
@@ -53,15 +62,17 @@ class MapSpots {
     }
   }
 
-  static std::vector<Cell> Block(Cell c, int from, int to) {
+  static std::vector<Cell> Footprint(Cell lowerLeft, std::array<int, 2> size) {
     std::vector<Cell> cells;
-    for (int dx = from; dx <= to; ++dx) {
-      for (int dy = from; dy <= to; ++dy) cells.push_back({c.first + dx, c.second + dy});
+    for (int dx = 0; dx < size[0]; ++dx) {
+      for (int dy = 0; dy < size[1]; ++dy) cells.push_back({lowerLeft.first + dx, lowerLeft.second + dy});
     }
     return cells;
   }
-  // The 2×2 whose upper right cell is `c`.
-  static std::vector<Cell> Square(Cell c) { return Block(c, -1, 0); }
+  static Vec2 Middle(Cell lowerLeft, std::array<int, 2> size) {
+    return {static_cast<float>(lowerLeft.first) + 0.5f * static_cast<float>(size[0]),
+            static_cast<float>(lowerLeft.second) + 0.5f * static_cast<float>(size[1])};
+  }
 
   bool Free(const std::vector<Cell>& cells) const {
     for (const Cell& c : cells) {
@@ -82,28 +93,26 @@ class MapSpots {
     }
     return true;
   }
-  void Take(const std::vector<Cell>& cells) { taken_.insert(cells.begin(), cells.end()); }
 
-  // The map cell nearest `from` that passes `fits`, nearest first by distance to its middle.
+  // The middle of the free footprint of `type` nearest `from` that passes `fits`, its cells then
+  // taken so no later spot overlaps it.
   template <class Fits>
-  Cell Nearest(Vec2 from, Fits fits) const {
+  Vec2 Take(BuildingType type, Vec2 from, Fits fits) {
+    const std::array<int, 2> size = KindOf(type).footprint;
     std::optional<Cell> best;
     float bestDistance = 0.0f;
     for (const auto& [cell, open] : open_) {
-      const Vec2 middle{static_cast<float>(cell.first), static_cast<float>(cell.second)};
-      const float d = Vec2::Distance(middle, from);
-      if ((!best || d < bestDistance) && fits(cell)) {
+      const float d = Vec2::Distance(Middle(cell, size), from);
+      if (best && d >= bestDistance) continue;
+      const std::vector<Cell> cells = Footprint(cell, size);
+      if (Free(cells) && fits(cells)) {
         best = cell;
         bestDistance = d;
       }
     }
-    return best.value_or(Cell{});
-  }
-  template <class Fits>
-  Vec2 Corner(Vec2 from, Fits fits) {
-    const Cell c = Nearest(from, fits);
-    Take(Square(c));
-    return {static_cast<float>(c.first), static_cast<float>(c.second)};
+    const Cell lowerLeft = best.value_or(Cell{});
+    for (const Cell& c : Footprint(lowerLeft, size)) taken_.insert(c);
+    return Middle(lowerLeft, size);
   }
 
   std::map<Cell, bool> open_;

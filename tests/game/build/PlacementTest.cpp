@@ -45,19 +45,10 @@ TEST_P(StagePlacement, CastleMillAndMineStandOnTheirTilesAndRaiseTheirPrices) {
   f.WalkTo(spots.mine);
   f.Build(BuildingType::CRYSTAL_MINE, spots.mine);
   ASSERT_EQ(f.game().allPlacedBuildings.size(), 3u);
-  // Exactly the cells under each building: 3×3 around the castle's centre tile, 2×2 around the corner.
-  const Vec2 c = spots.castle;
-  std::set<std::pair<int, int>> castleCells;
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) castleCells.insert({static_cast<int>(std::floor(c.x)) + dx, static_cast<int>(std::floor(c.y)) + dy});
-  }
-  EXPECT_EQ(Cells(*f.placed(0)), castleCells);
-  const auto corner = [](Vec2 p) {
-    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-    return std::set<std::pair<int, int>>{{x - 1, y - 1}, {x, y - 1}, {x - 1, y}, {x, y}};
-  };
-  EXPECT_EQ(Cells(*f.placed(1)), corner(spots.mill));
-  EXPECT_EQ(Cells(*f.placed(2)), corner(spots.mine));
+  // Exactly the cells of each kind's footprint around its spot.
+  EXPECT_EQ(Cells(*f.placed(0)), MapSpots::Covered(BuildingType::CASTLE, spots.castle));
+  EXPECT_EQ(Cells(*f.placed(1)), MapSpots::Covered(BuildingType::LUMBER, spots.mill));
+  EXPECT_EQ(Cells(*f.placed(2)), MapSpots::Covered(BuildingType::CRYSTAL_MINE, spots.mine));
   for (const Ref<Tile>& t : f.placed(1)->tilesOccupied) EXPECT_EQ(t->spec, TileSpecific::BUILDING);
   // Paid at the price of the moment (50/20 and 20/50), each price then raised by 12 %.
   EXPECT_EQ(f.ledger().woods, wood - 70);

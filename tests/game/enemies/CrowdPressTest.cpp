@@ -22,7 +22,7 @@ struct Crowd {
   int row;         // the spawn table's row of the crowd's kind
   int count;
   bool bigBoss;    // a big boss walks in behind the crowd and shoves it on
-  bool atTheMill;  // pressed on the 2×2 mill instead of the 3×3 castle
+  bool atTheMill;  // pressed on the mill instead of the castle
 };
 
 // How far a zombie's centre stands inside a building's footprint (the box its collider spans);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BuildingKinds.h"
 #include "scenes/StageMap.h"
 
 namespace nk {
@@ -60,18 +61,20 @@ class StageMaps : public ::testing::TestWithParam<Stage> {
   const StageMap& map() const { return *map_; }
   Cell HeroCell() const { return map().CellAt(map().HeroStart()); }
 
-  // Whether a 2x2 mill or mine fits within `reach` of the start: every footprint cell open and
-  // next to (or diagonal to) a cell holding `resource`, as build mode's highlight demands.
-  bool SpotNear(TileSpecific resource, float reach) const {
+  // Whether a building of `kind` fits within `reach` of the start: every cell of its footprint
+  // open and next to (or diagonal to) a cell holding `resource`, as build mode's highlight demands.
+  bool SpotNear(BuildingType kind, TileSpecific resource, float reach) const {
+    const auto [w, h] = KindOf(kind).footprint;
     std::set<Cell> ring;
     for (Cell c : map().CellsWith(resource)) {
       for (Cell n : map().Neighbours(c)) ring.insert(n);
     }
-    for (int y = 0; y + 1 < map().Height(); ++y) {
-      for (int x = 0; x + 1 < map().Width(); ++x) {
-        const Vec2 centre = map().CellOrigin({x + 1, y + 1});
-        bool fits = AllOpen(map(), {x, y}, 2, 2) && Vec2::Distance(centre, map().HeroStart()) <= reach;
-        for (int d = 0; d < 4 && fits; ++d) fits = ring.contains(Cell{x + d % 2, y + d / 2});
+    for (int y = 0; y + h <= map().Height(); ++y) {
+      for (int x = 0; x + w <= map().Width(); ++x) {
+        const Vec2 low = map().CellOrigin({x, y});
+        const Vec2 middle = low + 0.5f * (map().CellOrigin({x + w, y + h}) - low);
+        bool fits = AllOpen(map(), {x, y}, w, h) && Vec2::Distance(middle, map().HeroStart()) <= reach;
+        for (int d = 0; d < w * h && fits; ++d) fits = ring.contains(Cell{x + d % w, y + d / w});
         if (fits) return true;
       }
     }
@@ -122,8 +125,10 @@ TEST_P(StageMaps, HasItsOwnMood) {
 }
 
 TEST_P(StageMaps, HeroStartsInAnOpenBaseWithRoomForTheCastle) {
-  // A 12 x 10 open rectangle holding the start cell: the castle's 3 x 3 and the first buildings.
+  // A 12 x 10 open rectangle holding the start cell: room for the castle and the first buildings.
   const Cell hero = HeroCell();
+  const auto [castleWide, castleHigh] = KindOf(BuildingType::CASTLE).footprint;
+  ASSERT_TRUE(castleWide < 12 && castleHigh < 10);
   bool found = false;
   for (int x = hero.x - 11; x <= hero.x && !found; ++x) {
     for (int y = hero.y - 9; y <= hero.y && !found; ++y) found = AllOpen(map(), {x, y}, 12, 10);
@@ -132,8 +137,8 @@ TEST_P(StageMaps, HeroStartsInAnOpenBaseWithRoomForTheCastle) {
 }
 
 TEST_P(StageMaps, FirstMillAndMineFitNearTheStart) {
-  EXPECT_TRUE(SpotNear(TileSpecific::TREE, 10.0f));
-  EXPECT_TRUE(SpotNear(TileSpecific::GEM, 10.0f));
+  EXPECT_TRUE(SpotNear(BuildingType::LUMBER, TileSpecific::TREE, 10.0f));
+  EXPECT_TRUE(SpotNear(BuildingType::CRYSTAL_MINE, TileSpecific::GEM, 10.0f));
 }
 
 TEST_P(StageMaps, SpawnPointsSitOnOpenGroundAtEveryEdge) {
