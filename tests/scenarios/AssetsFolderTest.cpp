@@ -2,12 +2,12 @@
 // from anywhere (or pointed at other assets) shows the texts that ship beside it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "app/GameRuntime.h"
 #include "platform/Localization.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScratchFile.h"
 
 namespace nk {
@@ -19,12 +19,12 @@ TEST(AssetsFolder, StringTablesComeFromTheAssetsTheGameRunsWith) {
   const fs::path assets = nk::testing::ScratchFile("nightkeep-other-assets", "");
   fs::create_directories(assets / "locale");
   std::ofstream(assets / "locale" / "ru.json") << R"({"Day ": "Сутки "})";
-  setenv("NIGHTKEEP_ASSETS", assets.string().c_str(), 1);
   {
+    nk::testing::ScopedEnvironment env;
+    env.Set("NIGHTKEEP_ASSETS", assets.string().c_str());
     GameRuntime runtime({(assets / "data").string(), 1, "ru", true});
     EXPECT_EQ(Localization::Translate("Day "), "Сутки ");
   }
-  unsetenv("NIGHTKEEP_ASSETS");
   fs::remove_all(assets);
 }
 

@@ -10,35 +10,14 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/MemoryStore.h"
+#include "support/ScopedEnvironment.h"
 
 namespace nk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets environment variables for one test and puts the old values back afterwards.
-class Environment {
- public:
-  ~Environment() {
-    for (const auto& [name, value] : saved_) {
-      if (value)
-        setenv(name.c_str(), value->c_str(), 1);
-      else
-        unsetenv(name.c_str());
-    }
-  }
-  void Set(const std::string& name, const char* value) {
-    const char* old = std::getenv(name.c_str());
-    saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
-    if (value != nullptr)
-      setenv(name.c_str(), value, 1);
-    else
-      unsetenv(name.c_str());
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using testing::ScopedEnvironment;
 
 struct FolderCase {
   const char* name;
@@ -50,7 +29,7 @@ struct FolderCase {
 
 class DataFolderTest : public ::testing::TestWithParam<FolderCase> {
  protected:
-  Environment env_;
+  ScopedEnvironment env_;
 };
 
 TEST_P(DataFolderTest, FollowsTheCommandLineThenXdgThenHome) {
@@ -73,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class OpenUrlTest : public ::testing::Test {
  protected:
-  Environment env_;
+  ScopedEnvironment env_;
 };
 
 TEST_F(OpenUrlTest, OnlyWebAddressesWithAHostAreHandedOn) {

@@ -11,6 +11,7 @@
 #include "platform/MemoryStore.h"
 #include "platform/SqliteStore.h"
 #include "platform/StoreOpener.h"
+#include "support/ScopedEnvironment.h"
 
 namespace nk {
 namespace {
@@ -76,20 +77,8 @@ struct Damage {
 class DamagedStoreTest : public ::testing::TestWithParam<Damage> {
  protected:
   // A zone far from UTC, so a stamp in local time would show.
-  void SetUp() override {
-    const char* tz = std::getenv("TZ");
-    savedTz_ = tz != nullptr ? std::optional<std::string>(tz) : std::nullopt;
-    setenv("TZ", "XST-9", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (savedTz_)
-      setenv("TZ", savedTz_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-  std::optional<std::string> savedTz_;
+  void SetUp() override { env_.Set("TZ", "XST-9"); }
+  testing::ScopedEnvironment env_;
 };
 
 TEST_P(DamagedStoreTest, IsMovedAsideWholeWithAUtcStampAndTheGameStartsEmptyOnAFreshFile) {

@@ -18,6 +18,7 @@
 #include "scenes/Assets.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/StageData.h"
+#include "support/ScopedEnvironment.h"
 
 namespace nk {
 namespace {
@@ -45,10 +46,7 @@ class BrokenAssets : public ::testing::Test {
     fs::remove_all(dir_);
     fs::copy(NK_TEST_ASSETS, dir_, fs::copy_options::recursive);
   }
-  void TearDown() override {
-    unsetenv("NIGHTKEEP_ASSETS");
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::remove_all(dir_); }
   // Drops `field` from the first zombie kind of zombies.json.
   void BreakZombies(const std::string& field) {
     const fs::path path = dir_ / "templates" / "zombies.json";
@@ -57,6 +55,7 @@ class BrokenAssets : public ::testing::Test {
     std::ofstream(path) << doc.dump(2);
   }
   std::string dir() const { return dir_.string(); }
+  testing::ScopedEnvironment env_;
 
  private:
   fs::path dir_;
@@ -75,7 +74,7 @@ TEST_F(BrokenAssets, AMissingValueIsNamedWithItsFile) {
 
 TEST_F(BrokenAssets, TheMenuStaysAndSaysWhy) {
   BreakZombies("speed");
-  setenv("NIGHTKEEP_ASSETS", dir().c_str(), 1);
+  env_.Set("NIGHTKEEP_ASSETS", dir().c_str());
   MemoryStore store;
   store.SetInt("isFirstTime", 1);  // past the privacy terms
   Engine engine(store);
