@@ -29,7 +29,7 @@ constexpr float kFrontDistance = 6.5f;
 // A building under this share of its health is repaired (upgraded) before anything else.
 constexpr float kRepairBelow = 0.5f;
 // The permanent upgrades a player saves essence for, as steps of (line, level to reach), in order.
-// The hero's damage doubles at levels 5 and 15 (and 30), so its first steps end there: ten times
+// The hero's damage doubles at levels 5 and 15 (and 30), so its first steps end there: twelve times
 // the arrow for 110 essence; weaker zombies then help every tower and wall; the daybreak repair
 // keeps the level-7 buildings, which no upgrade can mend any more, standing.
 struct UpgradeStep {

@@ -38,7 +38,7 @@ class BotStrategy {
   BotAction Next(const nlohmann::json& state, const std::vector<std::optional<MixedPrice>>& upgradePrices,
                  const BotMap& map);
   // The permanent upgrade line to buy with the essence at hand (its sim name, e.g. "zombieHp"),
-  // or none while the line most wanted is out of reach or every line is at its top.
+  // or none while the next step of the bot's plan is out of reach or every step is reached.
   static std::optional<std::string> UpgradeLineToBuy(const nlohmann::json& state);
   // The token exchange offer (0 to 9) the tokens at hand buy, or none. The exchange takes strictly
   // more tokens than the price.
