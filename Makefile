@@ -1,7 +1,7 @@
 # Nightkeep: the two set-up commands are `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench asan fuzz crash soak balance deps build clean web web-serve web-test
+.PHONY: play test bench asan fuzz crash soak balance deps build clean web web-serve web-test web-play web-bench
 
 deps:
 	bash scripts/deps.sh
@@ -54,6 +54,14 @@ web-serve: web
 
 web-test: web
 	node tests/web/browser-test.mjs build/web
+
+# A first run played by touch through the first night, with screenshots in build/web/play/.
+web-play: web
+	node tests/web/play-to-night.mjs build/web
+
+# The worst night's frame in the browser against the native build; ROUNDS=N runs (default 3).
+web-bench: web
+	JOBS=$(JOBS) bash scripts/web/worst-night.sh
 
 clean:
 	rm -rf build

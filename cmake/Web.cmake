@@ -43,8 +43,10 @@ function(nk_web_game)
   file(GLOB web_platform CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
   target_sources(nk_platform PRIVATE ${web_platform})
   get_target_property(app_sources nk_app SOURCES)
+  set(sim_sources ${app_sources})
   list(FILTER app_sources EXCLUDE REGEX "/src/app/(Bot|Sim|ArtTools|PlayMode|LateSounds)[^/]*\\.cpp$")
   set_property(TARGET nk_app PROPERTY SOURCES ${app_sources})
+  nk_web_worst_night("${sim_sources}")
 
   add_executable(nightkeep src/app/web/BrowserMain.cpp)
   target_link_libraries(nightkeep PRIVATE nk_app)
@@ -69,4 +71,20 @@ function(nk_web_game)
   set_target_properties(nightkeep PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
     LINK_DEPENDS "${asset_files}")
   configure_file(${CMAKE_SOURCE_DIR}/src/app/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+endfunction()
+
+# The worst night's frame timer as a page of its own (worst-night.html), for the comparison with
+# the desktop build (scripts/web/worst-night.sh). It needs the sim commands, so it gets its own
+# library of them; the game's page never links it, and `make web` does not build it.
+function(nk_web_worst_night app_sources)
+  list(FILTER app_sources INCLUDE REGEX "/src/app/Sim[^/]*\\.cpp$")
+  add_library(nk_web_sim STATIC EXCLUDE_FROM_ALL ${app_sources})
+  target_link_libraries(nk_web_sim PUBLIC nk_app)
+  target_compile_options(nk_web_sim PRIVATE ${NK_WARNINGS})
+  nk_worst_night(nk_web_sim /assets)
+  set_target_properties(WorstNightFrames PROPERTIES EXCLUDE_FROM_ALL ON OUTPUT_NAME worst-night SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  target_link_options(WorstNightFrames PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+  configure_file(${CMAKE_SOURCE_DIR}/bench/night/worst-night.html ${CMAKE_BINARY_DIR}/worst-night.html COPYONLY)
 endfunction()

@@ -128,7 +128,9 @@ GameObject* Scene::ReuseSpare(const GameObject& tmpl) {
 bool Scene::SameComponents(const GameObject& a, const GameObject& b) {
   if (a.components_.size() != b.components_.size()) return false;
   for (size_t i = 0; i < a.components_.size(); ++i) {
-    if (typeid(*a.components_[i]) != typeid(*b.components_[i])) return false;
+    const Component& left = *a.components_[i];
+    const Component& right = *b.components_[i];
+    if (typeid(left) != typeid(right)) return false;
   }
   return true;
 }

@@ -331,6 +331,12 @@ std::vector<StoredEntry> SqliteStore::All() const { return values_.All(); }
 
 void SqliteStore::EndFrame() {
   if (behind_ && --framesToRetry_ <= 0) WriteAgain();
+#ifdef __EMSCRIPTEN__
+  // A page's files live in memory until they are copied to IndexedDB, and a reload or a closed
+  // tab gives no time for a copy to finish: a frame that wrote anything (the run saved at a day's
+  // end) is a save point in the browser.
+  if (inTransaction_) return Flush();
+#endif
   Commit();
 }
 

@@ -11,6 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/WindowGame.h"
+#include "core/GameManager.h"
+#include "enemies/EnemySpawner.h"
+#include "hero/Joystick.h"
+#include "hero/PlayerMovement.h"
+#include "hero/ShooterJoystick.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -19,6 +24,7 @@
 #include "platform/UiControl.h"
 #include "platform/sdl/SdlFrameLoop.h"
 #include "platform/web/BrowserStorage.h"
+#include "world/DayNightManager.h"
 
 namespace {
 
@@ -100,6 +106,35 @@ nlohmann::json PagePoint(nk::Vec2 pixel) {
   return {point.x, point.y};
 }
 
+// Where a stick sits on the page: its centre and the point a full deflection to the right reaches.
+nlohmann::json StickPlace(const nk::Joystick* stick) {
+  if (stick == nullptr) return nullptr;
+  return {{"visible", stick->gameObject().activeInHierarchy()},
+          {"at", PagePoint(stick->ScreenPointFor({0.0f, 0.0f}))},
+          {"edge", PagePoint(stick->ScreenPointFor({1.0f, 0.0f}))},
+          {"input", {stick->input.x, stick->input.y}}};
+}
+
+// What touch did to the run, for the page's tests: the hero and its sticks, the view's zoom, the
+// clock and the night's zombies.
+nlohmann::json PlayState(nk::Scene& scene) {
+  nlohmann::json play = nlohmann::json::object();
+  if (const auto* hero = scene.FindObjectOfType<nk::PlayerMovement>()) {
+    const nk::Vec2 at = hero->transform().position();
+    play["hero"] = {at.x, at.y};
+    play["sticks"] = {{"move", StickPlace(hero->joystick.Get())}, {"aim", StickPlace(hero->shooterJoystick.Get())}};
+  }
+  if (const nk::Camera* camera = nk::Camera::main(scene)) play["zoom"] = camera->orthographicSize;
+  if (const nk::DayNightManager* clock = nk::DayNightManager::_instance) {
+    play["day"] = clock->dayNum;
+    play["time"] = clock->time;
+    play["night"] = clock->isNight;
+  }
+  if (const nk::EnemySpawner* spawner = nk::EnemySpawner::_instance) play["zombies"] = spawner->enemies.size();
+  if (const nk::GameManager* game = nk::GameManager::_instance) play["kills"] = game->stats.zombiesKilled;
+  return play;
+}
+
 const char* Reply(const nlohmann::json& value) {
   page->reply = value.dump();
   return page->reply.c_str();
@@ -115,8 +150,9 @@ EMSCRIPTEN_KEEPALIVE void nk_web_page_hidden() {
   if (Playing()) nk::Prefs::Save();
 }
 
-// {"ui":[{"name","visible","interactable","text","at":[x,y]}…],"prefs":{…}}, or {} before the
-// game plays: the named controls with where a tap reaches each, and the stored values.
+// {"ui":[{"name","visible","interactable","text","at":[x,y]}…],"prefs":{…},"play":{…}}, or {}
+// before the game plays: the named controls with where a tap reaches each, the stored values, and
+// the run's state (PlayState).
 EMSCRIPTEN_KEEPALIVE const char* nk_web_report() {
   if (!Playing()) return Reply(nlohmann::json::object());
   nk::Scene& scene = nk::Engine::current().scene();
@@ -130,7 +166,7 @@ EMSCRIPTEN_KEEPALIVE const char* nk_web_report() {
   for (const nk::StoredEntry& entry : nk::Engine::current().store().All()) {
     std::visit([&](const auto& value) { prefs[entry.key] = value; }, entry.value);
   }
-  return Reply({{"ui", ui}, {"prefs", prefs}});
+  return Reply({{"ui", ui}, {"prefs", prefs}, {"play", PlayState(scene)}});
 }
 
 // Where on the page the world point (x, y) shows now, as [x, y]; null without a camera.

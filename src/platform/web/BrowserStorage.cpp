@@ -18,6 +18,7 @@ EM_JS(void, MountFolder, (const char* path), {
 
 EM_JS(int, FolderLoaded, (), { return Module.nkStorage.ready ? 1 : 0; });
 
+// `copying` stays true until the last copy asked for is in IndexedDB; the page's tests wait on it.
 EM_JS(void, CopyFolderOut, (), {
   const storage = Module.nkStorage;
   if (storage.copying) {
