@@ -60,7 +60,7 @@ web-play: web
 	node tests/web/play-to-night.mjs build/web
 
 # The worst night's frame in the browser against the native build; ROUNDS=N runs (default 3).
-web-bench: web
+web-bench: deps web
 	JOBS=$(JOBS) bash scripts/web/worst-night.sh
 
 clean:
