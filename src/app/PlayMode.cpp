@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "app/FreedMemory.h"
 #include "app/LateSounds.h"
@@ -94,19 +95,26 @@ int RunPlay(RuntimeOptions options, const PlayOptions& play) {
     return 1;
   }
   game.ShowLoading(0.0f);
-  // The sounds are synthesised on a helper thread while the sprites are drawn, and the menu does
-  // not wait for them: the mixer takes them over between two frames once they are done (or at the
-  // first sound played before that). Both are pure computations; the engine's frames stay on this
-  // thread.
+  // The sprites are drawn on helper threads while this one starts the game, and the sounds are
+  // synthesised on another, which the menu does not wait for: the mixer takes them over between two
+  // frames once they are done (or at the first sound played before that). Both are pure
+  // computations; the engine and its frames stay on this thread.
+  const int workers = SpriteWorkers();
+  auto drawing = std::make_shared<std::future<SpriteSheet>>(
+      std::async(std::launch::async, [workers] { return art::SpriteAtlas::Build(workers).TakeSheet(); }));
   auto sounds = std::make_unique<LateSounds>(std::async(std::launch::async, [] { return art::SoundBank(); }));
   LateSounds& late = *sounds;
-  if (!game.MakeSprites(SpriteWorkers())) {
+  game.UseSounds(std::move(sounds));
+  game.Boot(options);
+  game.ShowLoading(0.5f);
+  // The first sheet is the one drawn meanwhile; a device that loses its textures has it drawn again.
+  const auto sheet = [drawing, workers] {
+    return drawing->valid() ? drawing->get() : art::SpriteAtlas::Build(workers).TakeSheet();
+  };
+  if (!game.MakeSprites(sheet)) {
     Log::Error("{}", game.error());
     return 1;
   }
-  game.UseSounds(std::move(sounds));
-  game.ShowLoading(1.0f);
-  game.Boot(options);
   ShownFrames shown(game.renderer(), game.window().renderer(), late);
   if (!play.script.empty() && !PlayScript(game.engine(), shown, play.script)) return 2;
   sdl::LoopOptions loop;

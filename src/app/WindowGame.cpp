@@ -25,9 +25,11 @@ WindowGame::~WindowGame() {
 void WindowGame::ShowLoading(float progress) { sdl::LoadingScreen::Show(window_.renderer(), progress); }
 
 bool WindowGame::MakeSprites(int workers) {
-  // Drawn again only if the device loses its textures.
-  const auto draw = [workers] { return art::SpriteAtlas::Build(workers).TakeSheet(); };
-  renderer_ = std::make_unique<sdl::SdlRenderer>(window_.renderer(), draw,
+  return MakeSprites([workers] { return art::SpriteAtlas::Build(workers).TakeSheet(); });
+}
+
+bool WindowGame::MakeSprites(sdl::SheetSource sheet) {
+  renderer_ = std::make_unique<sdl::SdlRenderer>(window_.renderer(), std::move(sheet),
                                                  sdl::SdlRenderer::DefaultFontFolders(AssetsFolder()));
   if (!renderer_->ok()) error_ = "the sprite texture could not be made";
   return renderer_->ok();

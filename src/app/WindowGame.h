@@ -2,8 +2,8 @@
 // The game in a window, made in steps so the loading screen can show between them: SDL and the
 // window first, then the sprites with the renderer that draws them, the sounds with the mixer
 // that plays them, and last the runtime, which loads the first scene. The desktop draws the
-// sprites on several threads and lets the sounds finish on a helper thread while the menu already
-// shows; a browser page takes one step per animation frame.
+// sprites on helper threads while it starts the runtime, and lets the sounds finish on another
+// while the menu already shows; a browser page takes one step per animation frame.
 #include <memory>
 #include <string>
 
@@ -29,8 +29,10 @@ class WindowGame {
   const std::string& error() const { return error_; }
 
   void ShowLoading(float progress);
-  // False when the sprite texture could not be made. The sprites are drawn on `workers` threads.
+  // False when the sprite texture could not be made. The sprites are drawn on `workers` threads,
+  // or come from `sheet`, which also draws them again if the device loses its textures.
   bool MakeSprites(int workers = 1);
+  bool MakeSprites(sdl::SheetSource sheet);
   // The drawn sprites and the synthesised sounds are not kept once the renderer and the mixer hold
   // their own copies: together they are a third of the window's memory.
   void UseSounds(const art::SoundBank& bank);
