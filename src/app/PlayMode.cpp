@@ -95,16 +95,13 @@ int RunPlay(RuntimeOptions options, const PlayOptions& play) {
     return 1;
   }
   game.ShowLoading(0.0f);
-  // The sprites are drawn on helper threads while this one starts the game, and the sounds are
+  // The sprites are drawn on helper threads while this one starts the game; then the sounds are
   // synthesised on another, which the menu does not wait for: the mixer takes them over between two
   // frames once they are done (or at the first sound played before that). Both are pure
   // computations; the engine and its frames stay on this thread.
   const int workers = SpriteWorkers();
   auto drawing = std::make_shared<std::future<SpriteSheet>>(
       std::async(std::launch::async, [workers] { return art::SpriteAtlas::Build(workers).TakeSheet(); }));
-  auto sounds = std::make_unique<LateSounds>(std::async(std::launch::async, [] { return art::SoundBank(); }));
-  LateSounds& late = *sounds;
-  game.UseSounds(std::move(sounds));
   game.Boot(options);
   game.ShowLoading(0.5f);
   // The first sheet is the one drawn meanwhile; a device that loses its textures has it drawn again.
@@ -115,6 +112,10 @@ int RunPlay(RuntimeOptions options, const PlayOptions& play) {
     Log::Error("{}", game.error());
     return 1;
   }
+  // Started only now, so it does not take a core from the sprites.
+  auto sounds = std::make_unique<LateSounds>(std::async(std::launch::async, [] { return art::SoundBank(); }));
+  LateSounds& late = *sounds;
+  game.UseSounds(std::move(sounds));
   ShownFrames shown(game.renderer(), game.window().renderer(), late);
   if (!play.script.empty() && !PlayScript(game.engine(), shown, play.script)) return 2;
   sdl::LoopOptions loop;
