@@ -2,11 +2,6 @@
 
 namespace nk {
 
-std::vector<HandleTable::Entry>& HandleTable::entries() {
-  static std::vector<Entry> table(1);  // slot 0 stays unused
-  return table;
-}
-
 std::vector<uint32_t>& HandleTable::freeSlots() {
   static std::vector<uint32_t> slots;
   return slots;

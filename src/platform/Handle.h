@@ -30,7 +30,11 @@ class HandleTable {
     GameObject* object = nullptr;
     uint32_t generation = 0;
   };
-  static std::vector<Entry>& entries();
+  // Defined here so that every Resolve (each Ref read, thousands a frame) inlines it.
+  static std::vector<Entry>& entries() {
+    static std::vector<Entry> table(1);  // slot 0 stays unused
+    return table;
+  }
   static std::vector<uint32_t>& freeSlots();
 };
 
