@@ -153,10 +153,11 @@ await withBrowser(folder, async ({ browser, url }) => {
   console.log(`after the reload the menu offers: ${saved?.text}`);
   await look(page, 'menu-after-reload');
   await tap(page, 'menu.continue.1');
-  const resumed = await waitFor(page, 'the saved run', kStartSeconds, (s) => s.play?.day && s.play);
-  await sleep(2);
+  // The stage starts on day 1 and the saved run is laid over it at the end of its first frame.
+  const resumed = await waitFor(page, `the saved run on day ${morning.day}`, kStartSeconds,
+    (s) => s.play?.day === morning.day && s.play);
   printPlay(resumed);
-  if (resumed.day !== morning.day) throw new Error(`the saved run came back on day ${resumed.day}, not ${morning.day}`);
+  await sleep(2);
   await look(page, 'continued-run');
 }).then(() => console.log('played from the menu through the first night'), (error) => {
   console.error(`web-play failed: ${error.stack}`);
