@@ -9,6 +9,7 @@
 #include <string>
 
 #include "scenes/StageMap.h"
+#include "support/ScratchFile.h"
 
 namespace nk {
 namespace {
@@ -61,12 +62,9 @@ json SmallMap() {
 
 class StageMapLoad : public ::testing::Test {
  protected:
+  void TearDown() override { std::filesystem::remove_all(folder_); }
   std::string Write(const std::string& name, const std::string& text) {
-    // ctest runs each case in its own process at the same time: give each case its own folder.
-    const auto folder = std::filesystem::path(::testing::TempDir()) /
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(folder);
-    const auto path = folder / name;
+    const auto path = folder_ / name;
     std::ofstream(path) << text;
     return path.string();
   }
@@ -75,6 +73,8 @@ class StageMapLoad : public ::testing::Test {
     if (!loaded.map) throw std::runtime_error(loaded.error);
     return std::move(*loaded.map);
   }
+
+  const std::filesystem::path folder_ = nk::testing::ScratchFolder("nightkeep-map");
 };
 
 TEST_F(StageMapLoad, TopRowOfTheFileIsTheTopRowOfTheWorld) {
