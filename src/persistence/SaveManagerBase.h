@@ -46,16 +46,16 @@ class SaveManagerBase : public Behaviour<Self>, public RunSaver {
   // (the ledger's starting amounts, the upgrade window's first recompute, the build bar).
   void OnStart() override { this->StartRoutine(LoadAfterFirstFrame()); }
 
-  void Save() override { Store().Save(); }
-  void Load() { Store().Load(); }
-  void SaveBuildings() { Store().SaveBuildings(); }
-  void SaveCurrencies() { Store().SaveCurrencies(); }
-  void SaveStats() { Store().SaveStats(); }
-  void SaveUpgrades() { Store().SaveUpgrades(); }
-  void LoadUpgrades() { Store().LoadUpgrades(); }
-  void LoadBuildings() { Store().LoadBuildings(); }
-  void LoadCurrencies() { Store().LoadCurrencies(); }
-  void LoadStats() { Store().LoadStats(); }
+  void Save() override { store_.Save(); }
+  void Load() { store_.Load(); }
+  void SaveBuildings() { store_.SaveBuildings(); }
+  void SaveCurrencies() { store_.SaveCurrencies(); }
+  void SaveStats() { store_.SaveStats(); }
+  void SaveUpgrades() { store_.SaveUpgrades(); }
+  void LoadUpgrades() { store_.LoadUpgrades(); }
+  void LoadBuildings() { store_.LoadBuildings(); }
+  void LoadCurrencies() { store_.LoadCurrencies(); }
+  void LoadStats() { store_.LoadStats(); }
   static std::optional<int32_t> GetNumber(std::string_view text) { return StageSave::GetNumber(text); }
   template <class E>
   static std::optional<E> ParseEnum(std::string_view value) {
@@ -63,13 +63,13 @@ class SaveManagerBase : public Behaviour<Self>, public RunSaver {
   }
 
  private:
-  static StageSave Store() { return StageSave(Keys()); }
-
   Routine LoadAfterFirstFrame() {
     co_await EndOfFrame{};
-    const StageSave store = Store();
-    if (Prefs::HasKey(store.MarkerKey())) store.Load();
+    if (Prefs::HasKey(store_.MarkerKey())) store_.Load();
   }
+
+  // Made once a stage scene: its key names, and its handle to the hero.
+  StageSave store_{Keys()};
 };
 
 }  // namespace nk

@@ -33,22 +33,20 @@ constexpr UpgradeKey kUpgradeKeys[] = {
     {"UPGRADE_SLOW", &Upgrades::slow},
 };
 
-// The hero is the one shown object that shoots the hero's arrows; none while it is hidden. It is
-// found by a walk of the scene once and then kept (a handle, which reads none once the hero is
-// removed): the walk through thousands of objects was most of the cost of a save.
-GameObject* Hero() {
-  static Ref<PlayerShooter> kept;
+}  // namespace
+
+// The hero is the one shown object that shoots the hero's arrows; none while it is hidden. The kept
+// handle reads none once the hero is removed, and a store in another scene looks again.
+GameObject* StageSave::Hero() const {
   if (!Engine::exists() || !Engine::current().hasScene()) return nullptr;
   Scene& scene = Engine::current().scene();
-  const PlayerShooter* shooter = kept.Get();
+  const PlayerShooter* shooter = hero_.Get();
   if (shooter == nullptr || &shooter->scene() != &scene) {
-    kept = scene.FindObjectOfType<PlayerShooter>();
-    shooter = kept.Get();
+    hero_ = scene.FindObjectOfType<PlayerShooter>();
+    shooter = hero_.Get();
   }
   return shooter != nullptr && shooter->gameObject().activeInHierarchy() ? &shooter->gameObject() : nullptr;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- saving
 

@@ -12,9 +12,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Ref.h"
+
 namespace nk {
 
 struct BuildingLine;
+class GameObject;
+class PlayerShooter;
 
 // The key names of one stage's saved run.
 struct StageSaveKeys {
@@ -64,8 +68,12 @@ class StageSave {
   std::string BuildingKey(size_t index) const { return keys_.building + std::to_string(index); }
   // Re-places one saved building through its build-bar button, as the player would have placed it.
   void RestoreBuilding(const BuildingLine& line, const std::string& key) const;
+  // The hero, while it is shown: found by a walk of the scene once, then kept, since the walk
+  // through thousands of objects was most of the cost of a save.
+  GameObject* Hero() const;
 
   StageSaveKeys keys_;
+  mutable Ref<PlayerShooter> hero_;
 };
 
 }  // namespace nk
