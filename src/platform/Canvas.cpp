@@ -12,7 +12,11 @@
 namespace nk {
 
 float Canvas::scaleFactor() const {
-  return screenSpace() ? static_cast<float>(Screen::height()) / kReferenceHeight : 1.0f;
+  if (!screenSpace()) return 1.0f;
+  // Scaled by height, unless the screen is narrower than the reference: then by width, so a
+  // panel laid out for 1280 units never runs off the sides of a squarer or upright screen.
+  return std::min(static_cast<float>(Screen::height()) / kReferenceHeight,
+                  static_cast<float>(Screen::width()) / kReferenceWidth);
 }
 
 Camera* Canvas::viewCamera() const {

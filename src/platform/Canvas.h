@@ -2,9 +2,10 @@
 // The root of a group of interface elements (objects with a RectTransform below it).
 //
 // - ScreenOverlay and ScreenCamera cover the whole screen. Their layout works in canvas units of
-//   a 1280×720 reference screen scaled to the window by height: one canvas unit is
-//   scaleFactor() = Screen::height() / 720 pixels, so the canvas is (width·720/height) × 720
-//   units. With our one orthographic camera both modes lay out and draw the same; ScreenCamera
+//   a 1280×720 reference screen scaled to fit the window: one canvas unit is
+//   scaleFactor() = min(Screen::height() / 720, Screen::width() / 1280) pixels, so on a screen
+//   as wide as 16:9 or wider the canvas is (width·720/height) × 720 units, and on a narrower one
+//   1280 × (height·1280/width). With our one orthographic camera both modes lay out and draw the same; ScreenCamera
 //   only records the camera that converts its points (`camera`, the main camera when unset).
 // - World places the canvas's own rectangle in the world at its object's transform (pivot on the
 //   object's position, turned and scaled with it); one canvas unit is `worldUnitsPerUnit` world

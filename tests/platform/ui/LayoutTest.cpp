@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 1080 pixels high: one canvas unit is 1.5 pixels and the canvas is 1280×720 units wide.
         LayoutCase{"scaled by height", {1920, 1080}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {200, 100}, {960, 465}, {1260, 615}},
         // A wider window keeps the height in units and gains width: 2160/1080·720 = 1440 units.
-        LayoutCase{"wide window, right edge", {2160, 1080}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100}, {2010, 465}, {2160, 615}}),
+        LayoutCase{"wide window, right edge", {2160, 1080}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100}, {2010, 465}, {2160, 615}},
+        // Narrower than 16:9 the width decides: 720/1280 = 0.5625 pixels a unit, so a panel 1280
+        // units wide spans the upright screen exactly instead of running off both sides.
+        LayoutCase{"upright screen, full-width panel", {720, 1280}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1280, 100}, {0, 611.875f}, {720, 668.125f}},
+        LayoutCase{"squarish window, right edge", {800, 900}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100}, {737.5f, 418.75f}, {800, 481.25f}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) {
       std::string n = info.param.name;
       for (char& ch : n) {
