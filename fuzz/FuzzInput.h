@@ -8,19 +8,34 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "platform/Log.h"
 
 namespace nk::fuzz {
 
-// A scratch folder of this process, made once.
+// A scratch folder of this process, made once and removed when the process ends normally (a
+// crashing input leaves it, with the input in it, beside the crash report).
+class ProcessScratch {
+ public:
+  ProcessScratch() : path_(std::filesystem::temp_directory_path() / ("nightkeep-fuzz-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ProcessScratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ProcessScratch(const ProcessScratch&) = delete;
+  ProcessScratch& operator=(const ProcessScratch&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 inline const std::filesystem::path& ScratchFolder() {
-  static const std::filesystem::path folder = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("nightkeep-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }();
-  return folder;
+  static const ProcessScratch folder;
+  return folder.path();
 }
 
 // Writes the input to `name` in the scratch folder and answers the file's path.

@@ -13,11 +13,11 @@
 #include <sstream>
 
 #include "art/SpriteCatalog.h"
+#include "support/ScratchFile.h"
 
 namespace nk {
 namespace {
 
-std::filesystem::path Temp(const std::string& name) { return std::filesystem::path(::testing::TempDir()) / name; }
 
 int RunGame(const std::string& arguments) {
   const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"") + NK_BINARY + "\" " +
@@ -48,20 +48,20 @@ std::string Slurp(const std::filesystem::path& path) {
 // Without a display SDL would draw off-screen: the window refuses to run unseen, and says why on
 // the console and in the log, which is open before the window is made.
 TEST(CommandLine, WithoutADisplayTheWindowSaysSoAndEnds) {
-  const auto data = Temp("no-display");
-  std::filesystem::remove_all(data);
+  const auto data = testing::ScratchFolder("no-display");
+  const auto console = data / "console.err";
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \"") +
-                              NK_BINARY + "\" --data-dir " + data.string() + " 2> " + (data.string() + ".err");
+                              NK_BINARY + "\" --data-dir " + data.string() + " 2> " + console.string();
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_NE(Slurp(data.string() + ".err").find("no display found"), std::string::npos);
+  EXPECT_NE(Slurp(console).find("no display found"), std::string::npos);
   const std::string log = Slurp(data / "nightkeep.log");
   EXPECT_NE(log.find("no display found"), std::string::npos) << log;
   EXPECT_NE(log.find("session closed"), std::string::npos) << log;
 }
 
 TEST(CommandLine, ArtSheetListsEverySprite) {
-  const auto sheet = Temp("sheet.png");
+  const auto sheet = testing::ScratchFile("sheet", ".png");
   ASSERT_EQ(RunGame("--art-sheet " + sheet.string()), 0);
   std::set<std::string> listed;
   std::istringstream lines(PngText(sheet, "Sprites"));
@@ -70,9 +70,10 @@ TEST(CommandLine, ArtSheetListsEverySprite) {
 }
 
 TEST(CommandLine, ScreenshotOffScreenIsAPictureOfTheGame) {
-  const auto shot = Temp("shot.png");
+  const auto shot = testing::ScratchFile("shot", ".png");
   std::filesystem::remove(shot);
-  ASSERT_EQ(RunGame("--data-dir " + Temp("data").string() + " --screenshot " + shot.string() + " --frames 30"), 0);
+  const auto data = testing::ScratchFolder("shot-data");
+  ASSERT_EQ(RunGame("--data-dir " + data.string() + " --screenshot " + shot.string() + " --frames 30"), 0);
   SDL_Surface* image = IMG_Load(shot.string().c_str());
   ASSERT_NE(image, nullptr) << IMG_GetError();
   EXPECT_EQ(image->w, 1280);

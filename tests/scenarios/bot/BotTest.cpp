@@ -1,7 +1,6 @@
 // The built-in player: where it puts buildings on a small hand-made map, a short run on the
 // Plains, and that a seeded run repeats line for line.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -14,6 +13,7 @@
 #include "app/BotMode.h"
 #include "app/BotStrategy.h"
 #include "app/GameRuntime.h"
+#include "support/ScratchFile.h"
 
 namespace nk {
 namespace {
@@ -95,8 +95,7 @@ TEST(BotMapTest, KeepsAGapAroundBuildingsAndHonoursRefusals) {
 }
 
 std::vector<json> PlayBot(const std::string& name, int days, uint64_t seed) {
-  const fs::path data = fs::temp_directory_path() / ("nightkeep-bot-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(data);
+  const fs::path data = testing::ScratchFolder("nightkeep-bot-" + name);
   RuntimeOptions runtime;
   runtime.dataDir = data.string();
   runtime.seed = seed;
