@@ -47,8 +47,9 @@ void Enemy::OnStart() {
   SetFill(hpBar, 1.0f);
   maxSpeed = speed;
   if (!isAnimated) StartRoutine(MoveRotation());
-  UpdateTarget();
   if (Canvas* canvas = gameObject().GetComponentInChildren<Canvas>()) canvasTransform = &canvas->gameObject();
+  Turned();
+  UpdateTarget();
   if (isAnimated && animator) animator->Play("Move");
   deathFXParent = scene().FindWithTag("DeathFX");
 }
@@ -58,14 +59,13 @@ void Enemy::OnFrame() {
   // Pushes from contacts never turn into motion: the zombie walks only where it faces.
   if (Rigidbody2D* body = rb.Get()) body->SetVelocity({});
   Transform& t = transform();
-  t.SetPosition(t.position() + t.right() * (speed * dt));
+  t.SetPosition(t.position() + heading_ * (speed * dt));
   timer += dt;
   collisionStayTimer -= dt;
   if (timer > kRetargetInterval || hasPlayerAsTarget) {
     UpdateTarget();
     timer = 0.0f;
   }
-  if (GameObject* canvas = canvasTransform.Get()) canvas->transform().SetRotation(0.0f);
 }
 
 GameObject* Enemy::NearestBuilding(float& distance) const {
@@ -100,6 +100,7 @@ void Enemy::UpdateTarget() {
 void Enemy::Face(Vec2 target) {
   Transform& t = transform();
   t.SetRotation(AngleBetweenTwoPoints(t.position(), target) + 180.0f);
+  Turned();
   GameObject* skin = skinTransform.Get();
   if (!isAnimated || skin == nullptr) return;
   // Animated kinds stay upright on screen and look left or right by mirroring.
@@ -109,6 +110,11 @@ void Enemy::Face(Vec2 target) {
   Vec2 scale = body.localScale();
   scale.x = (z > 90.0f && z < 270.0f) ? -std::abs(scale.x) : std::abs(scale.x);
   body.SetLocalScale(scale);
+}
+
+void Enemy::Turned() {
+  heading_ = transform().right();
+  if (GameObject* canvas = canvasTransform.Get()) canvas->transform().SetRotation(0.0f);
 }
 
 Routine Enemy::MoveRotation() {

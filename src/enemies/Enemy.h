@@ -72,9 +72,15 @@ class Enemy : public Behaviour<Enemy> {
   // The nearest placed building's object, or nullptr; `distance` is infinite without one.
   GameObject* NearestBuilding(float& distance) const;
   void Face(Vec2 target);
+  // Nothing turns a zombie but its start and Face (its body has a fixed rotation, its container
+  // never turns), so the walking axis and the upright health bar are set here, once per turn,
+  // instead of being derived again every frame.
+  void Turned();
   void Hit(GameObject& other);
   void Die();
   void LeaveDeathEffect();
+
+  Vec2 heading_{};  // the world right axis, where the zombie walks
 };
 
 }  // namespace nk

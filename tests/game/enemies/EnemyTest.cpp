@@ -8,6 +8,7 @@
 #include "buildings/Building.h"
 #include "buildings/PlayerNPC.h"
 #include "hero/PlayerHp.h"
+#include "platform/Canvas.h"
 
 namespace nk::testing {
 namespace {
@@ -103,6 +104,26 @@ TEST(Enemy, WalksAlongItsFacingAndLooksForBuildingsAboutOnceASecond) {
   EXPECT_NEAR(z.transform().rotation(), 90.0f, 1e-3f) << "still on its old course";
   f.Seconds(0.2f);
   EXPECT_NEAR(z.transform().rotation(), 180.0f, 0.5f);
+}
+
+// The walking axis and the health bar's turn are set when the zombie turns, not every frame: a
+// turn must carry both along.
+TEST(Enemy, AfterATurnItWalksTheNewCourseWithItsHealthBarUpright) {
+  WaveFixture f;
+  GameObject& hero = Hero(f, {0, 20});
+  Enemy& z = f.Zombie({0, 0});
+  GameObject& bar = f.scene().CreateObject("HealthBar", &z.gameObject());
+  bar.AddComponent<Canvas>().renderMode = CanvasMode::World;
+  f.Frames(1);
+  EXPECT_NEAR(bar.transform().rotation(), 0.0f, 1e-3f);
+  hero.transform().SetPosition({-20, z.transform().position().y});
+  f.Frames(1);
+  const Vec2 turnedAt = z.transform().position();
+  f.Seconds(0.5f);
+  EXPECT_NEAR(z.transform().rotation(), 180.0f, 0.5f);
+  EXPECT_NEAR(z.transform().position().x, turnedAt.x - 0.5f, 0.05f) << "walks the new course";
+  EXPECT_NEAR(z.transform().position().y, turnedAt.y, 0.01f);
+  EXPECT_NEAR(bar.transform().rotation(), 0.0f, 1e-3f) << "the bar stays level";
 }
 
 TEST(Enemy, AnimatedKindsStayUprightAndMirrorToFaceLeft) {
