@@ -38,7 +38,11 @@ void Bullet::Burst() {
   static std::vector<Collider2D*> found;
   scene().physics().OverlapCircle(transform().position(), kAreaRadius, found);
   for (Collider2D* collider : found) {
-    if (Enemy* zombie = collider->gameObject().GetComponent<Enemy>()) zombie->TakeDamage(damage);
+    // Every zombie carries the "Enemy" tag; asking the tag first spares a component search on
+    // each tile and building the burst reaches.
+    GameObject& object = collider->gameObject();
+    if (!object.CompareTag("Enemy")) continue;
+    if (Enemy* zombie = object.GetComponent<Enemy>()) zombie->TakeDamage(damage);
   }
   LeaveEffect();
 }

@@ -1,6 +1,7 @@
 #include "buildings/Laser.h"
 
 #include <cmath>
+#include <limits>
 
 #include "enemies/Enemy.h"
 #include "platform/GameObject.h"
@@ -36,8 +37,19 @@ void Laser::Follow(double time) {
     return;
   }
   line->SetPosition(1, zombie->transform().position());
-  const float wave = 0.5f * static_cast<float>(std::sin(time * kFlickerA) * std::sin(time * kFlickerB + 1.0) + 1.0);
-  line->color.a = kMinOpacity + (1.0f - kMinOpacity) * wave;
+  line->color.a = Flicker(time);
+}
+
+float Laser::Flicker(double time) {
+  // Every beam of every tower wavers alike, so the opacity is worked out once per frame time.
+  static double at = std::numeric_limits<double>::quiet_NaN();
+  static float opacity = 0.0f;
+  if (time != at) {
+    at = time;
+    const float wave = 0.5f * static_cast<float>(std::sin(time * kFlickerA) * std::sin(time * kFlickerB + 1.0) + 1.0);
+    opacity = kMinOpacity + (1.0f - kMinOpacity) * wave;
+  }
+  return opacity;
 }
 
 }  // namespace nk

@@ -18,6 +18,9 @@ struct Laser {
   // Per frame: the line's far end follows the zombie; a beam without one is hidden. The line's
   // opacity wavers so the beam reads as crackling energy rather than a static stroke.
   void Follow(double time);
+
+ private:
+  static float Flicker(double time);
 };
 
 }  // namespace nk

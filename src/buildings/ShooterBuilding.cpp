@@ -22,6 +22,7 @@ void ShooterBuilding::OnStart() {
     const float diameter = rangeRadius * 2.0f;
     circle->transform().SetLocalScale({diameter, diameter});
   }
+  building_ = GetComponent<Building>();
   RefreshMuzzleLook();
 }
 
@@ -127,7 +128,7 @@ Vec2 ShooterBuilding::MuzzlePosition() const {
 }
 
 void ShooterBuilding::RefreshMuzzleLook() {
-  const Building* building = GetComponent<Building>();
+  const Building* building = building_.Get();
   const int32_t level = building != nullptr ? building->level : 1;
   if (level == shownLevel_ || muzzleLooks.empty()) return;
   shownLevel_ = level;

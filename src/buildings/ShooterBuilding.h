@@ -15,6 +15,7 @@
 namespace nk {
 
 class AudioSource;
+class Building;
 
 class ShooterBuilding : public Behaviour<ShooterBuilding> {
  public:
@@ -62,6 +63,8 @@ class ShooterBuilding : public Behaviour<ShooterBuilding> {
   Vec2 MuzzlePosition() const;
   void RefreshMuzzleLook();
 
+  // The tower's own building, looked up once: its level is read every frame.
+  Ref<Building> building_{};
   int32_t shownLevel_ = 0;  // the building level whose muzzle look is on show
 };
 

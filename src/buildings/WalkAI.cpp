@@ -44,11 +44,12 @@ void WalkAI::OnFrame() {
   const GameObject* goal = target.Get();
   if (goal == nullptr) return;
   const Vec2 point = goal->transform().position();
-  const float distance = Vec2::Distance(transform().position(), point);
+  const Vec2 here = transform().position();
+  const float distance = Vec2::Distance(here, point);
   if (distance <= kArrivedDistance) return;
   if (GameObject* body = bodyTransform.Get()) body->transform().SetLocalRotation(rotationOffset);
-  Face(point);
-  Walk(distance);
+  Face(here, point);
+  Walk(here, distance);
 }
 
 void WalkAI::UpdateTarget() {
@@ -70,7 +71,7 @@ void WalkAI::UpdateTarget() {
     target = home;
   } else if (target != nearest) {
     target = nearest;
-    Face(nearest->transform().position());
+    Face(here, nearest->transform().position());
   }
   currentSpeed = speed;
 }
@@ -104,16 +105,16 @@ Routine WalkAI::AttackAnim() {
   SetSwingShown(false);
 }
 
-void WalkAI::Face(Vec2 point) {
-  transform().SetLocalRotation(AngleBetweenTwoPoints(transform().position(), point) - 90.0f);
+void WalkAI::Face(Vec2 here, Vec2 point) {
+  transform().SetLocalRotation(AngleBetweenTwoPoints(here, point) - 90.0f);
 }
 
-void WalkAI::Walk(float distance) {
+void WalkAI::Walk(Vec2 here, float distance) {
   // Never past the target: on a slow frame a soldier would otherwise step back and forth over
   // its post without ever arriving.
   const float step = std::min(currentSpeed * Time::deltaTime(), distance);
   const Vec2 down = -transform().up();
-  transform().SetPosition(transform().position() + down * step);
+  transform().SetPosition(here + down * step);
 }
 
 void WalkAI::SetSwingShown(bool swinging) {

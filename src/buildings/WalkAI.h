@@ -42,9 +42,10 @@ class WalkAI : public Behaviour<WalkAI> {
   Routine AttackAnim();
 
  private:
-  void Face(Vec2 point);
-  // Along the local down axis, which Face turned towards the target `distance` away.
-  void Walk(float distance);
+  // `here` is the soldier's own position, read once a frame: turning does not move it.
+  void Face(Vec2 here, Vec2 point);
+  // From `here` along the local down axis, which Face turned towards the target `distance` away.
+  void Walk(Vec2 here, float distance);
   void SetSwingShown(bool swinging);
 };
 
