@@ -215,6 +215,8 @@ void Scene::QueueStart(Component& component) {
 }
 
 void Scene::OnActivated(GameObject& object) {
+  frameSteppers_.Unpark(object);
+  physicsSteppers_.Unpark(object);
   if (building_) {  // EndBuild creates everything in order
     for (const auto& c : object.components_) pendingCreates_.push_back(c.get());
     return;
@@ -360,6 +362,7 @@ void Scene::Unload(Scene& next) {
     if (!o->destroyed_ && o->root()->survives_) {
       view_->Forget(*o);
       o->scene_ = &next;
+      o->steppingLists_ = 0;  // on none of next's lists yet
       keep.push_back(std::move(o));
     }
   }

@@ -14,13 +14,33 @@ void StepList::Add(GameObject& object) {
   }
 }
 
+void StepList::Unpark(GameObject& object) {
+  if ((object.steppingLists_ & parkedMark()) == 0) return;
+  object.steppingLists_ &= static_cast<uint8_t>(~parkedMark());
+  if (!walking_) {
+    Insert(object);
+    return;
+  }
+  // Shown by a step: an object after the one stepping is still met by this walk, as if it had
+  // never left; one before it would have been passed over hidden, so it waits for the next walk.
+  if (object.sequence_ < objects_[cursor_]->sequence_) {
+    arrivals_.push_back(&object);
+    return;
+  }
+  Place(objects_.begin() + static_cast<std::ptrdiff_t>(cursor_) + 1, object);
+}
+
 void StepList::Insert(GameObject& object) {
   // Almost always the newest object; an older one that gains a component finds its place.
   if (objects_.empty() || objects_.back()->sequence_ < object.sequence_) {
     objects_.push_back(&object);
     return;
   }
-  const auto at = std::upper_bound(objects_.begin(), objects_.end(), object.sequence_,
+  Place(objects_.begin(), object);
+}
+
+void StepList::Place(std::vector<GameObject*>::iterator from, GameObject& object) {
+  const auto at = std::upper_bound(from, objects_.end(), object.sequence_,
                                    [](uint64_t sequence, const GameObject* o) { return sequence < o->sequence_; });
   objects_.insert(at, &object);
 }
@@ -35,7 +55,6 @@ void StepList::DropDestroyed() {
 }
 
 void StepList::Clear() {
-  for (GameObject* o : objects_) o->steppingLists_ &= static_cast<uint8_t>(~mark_);
   objects_.clear();
 }
 

@@ -44,6 +44,15 @@ class Enabler : public Behaviour<Enabler> {
   }
 };
 
+// Shows other objects from its own per-frame step.
+class Revealer : public Behaviour<Revealer> {
+ public:
+  std::vector<Ref<GameObject>> targets;
+  void OnFrame() override {
+    for (const Ref<GameObject>& t : targets) t->SetActive(true);
+  }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { Journal().clear(); }
@@ -188,6 +197,31 @@ TEST_F(LifecycleTest, HiddenObjectsAreCreatedWhenFirstShownAndSkipFrames) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"probe.create", "probe.start", "probe.frame"}));
 }
 
+// Hidden objects leave the walk while hidden; shown again, they step in their old place.
+TEST_F(LifecycleTest, AnObjectShownByAStepStepsThisFrameWhenItComesLaterAndNextFrameWhenEarlier) {
+  Ref<GameObject> early, late;
+  Ref<Revealer> revealer;
+  EngineFixture f([&](Scene& s) {
+    early = &s.CreateObject("early");
+    early->AddComponent<Probe>().label = "early";
+    revealer = &s.CreateObject("revealer").AddComponent<Revealer>();
+    revealer->SetEnabled(false);
+    late = &s.CreateObject("late");
+    late->AddComponent<Probe>().label = "late";
+    revealer->targets = {late, early};
+  });
+  f.Frames(1);
+  early->SetActive(false);
+  late->SetActive(false);
+  f.Frames(2);
+  Journal().clear();
+  revealer->SetEnabled(true);
+  f.Frames(1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"late.frame"}));
+  f.Frames(1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"late.frame", "early.frame", "late.frame"}));
+}
+
 TEST_F(LifecycleTest, FindWithTagSeesOnlyShownObjectsAndNeverTemplates) {
   EngineFixture f([](Scene& s) {
     s.CreateTemplate("t").SetTag("Enemies");
@@ -219,6 +253,30 @@ TEST_F(LifecycleTest, SurvivorsKeepTheirComponentsAcrossALoad) {
   EXPECT_EQ(engine.scene().index(), 1);
   EXPECT_TRUE(kept);
   EXPECT_FALSE(dropped);
+}
+
+TEST_F(LifecycleTest, SurvivorsStepInTheNextSceneAndOneHiddenAcrossTheLoadStepsOnceShown) {
+  MemoryStore store;
+  Engine engine(store);
+  Ref<GameObject> part;
+  engine.RegisterScene(0, [&](Scene& s) {
+    GameObject& holder = s.CreateObject("holder");
+    holder.AddComponent<Probe>().label = "holder";
+    part = &s.CreateObject("part", &holder);
+    part->AddComponent<Probe>().label = "part";
+    holder.DontDestroyOnLoad();
+  });
+  engine.RegisterScene(1, [](Scene&) {});
+  engine.LoadScene(0);
+  engine.RunFrame(EngineFixture::kFrame);
+  part->SetActive(false);
+  engine.RunFrame(EngineFixture::kFrame);  // the hidden part leaves this scene's walk
+  engine.LoadScene(1);
+  engine.RunFrame(EngineFixture::kFrame);
+  part->SetActive(true);
+  Journal().clear();
+  engine.RunFrame(EngineFixture::kFrame);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"holder.frame", "part.frame"}));
 }
 
 }  // namespace
