@@ -21,10 +21,11 @@ void SpawnMarkers::OnFrame() {
   if (holder == nullptr) return;
   const bool shown = Shown();
   if (holder->activeSelf() != shown) holder->SetActive(shown);
+  if (!shown) return;
   const Camera* camera = Camera::main(scene());
   const RectTransform* root = holder->GetComponent<RectTransform>();
   const Canvas* canvas = root != nullptr ? root->canvas() : nullptr;
-  if (!shown || camera == nullptr || canvas == nullptr) return;
+  if (camera == nullptr || canvas == nullptr) return;
   const float unitsPerPixel = 1.0f / canvas->scaleFactor();
   const Vec2 canvasSize = canvas->ScreenRootFrame().size;
   for (size_t i = 0; i < markers.size() && i < spawnPoints.size(); ++i) {

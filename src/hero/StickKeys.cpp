@@ -27,8 +27,10 @@ Vec2 StickKeys::HeldDirection() {
   return d.Normalized();
 }
 
+void StickKeys::OnStart() { stick_ = GetComponent<Joystick>(); }
+
 void StickKeys::OnFrame() {
-  Joystick* stick = gameObject().GetComponent<Joystick>();
+  Joystick* stick = stick_.Get();
   if (stick == nullptr || stick->heldByPointer()) {
     deflecting_ = false;
     return;

@@ -5,6 +5,7 @@
 // (not over, not paused), when the stick itself could be reached.
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 
 namespace nk {
 
@@ -12,6 +13,7 @@ class Joystick;
 
 class StickKeys : public Behaviour<StickKeys> {
  public:
+  void OnStart() override;
   void OnFrame() override;
   void OnDisable() override;
 
@@ -21,6 +23,7 @@ class StickKeys : public Behaviour<StickKeys> {
  private:
   void LetGo(Joystick& stick);
 
+  Ref<Joystick> stick_{};     // the stick on the same object, looked up once
   bool deflecting_ = false;  // the keys, not a pointer, moved the stick last
 };
 

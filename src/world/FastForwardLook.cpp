@@ -5,8 +5,10 @@
 
 namespace nk {
 
+void FastForwardLook::OnStart() { image_ = GetComponent<Image>(); }
+
 void FastForwardLook::OnFrame() {
-  Image* image = GetComponent<Image>();
+  Image* image = image_.Get();
   const DayNightManager* clock = DayNightManager::_instance;
   if (image == nullptr || clock == nullptr) return;
   const std::string& wanted = clock->timeMultiplier > 1.0f ? onSprite : offSprite;
