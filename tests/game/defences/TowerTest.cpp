@@ -1,6 +1,7 @@
 // Towers: firing moments, targets, beams, holding fire, the range circle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "DefenceFixture.h"
@@ -131,6 +132,27 @@ TEST_F(TowerTest, BeamKeepsItsZombieOutOfRangeAndHidesWhenItIsGone) {
   zombie.TakeDamage(1000.0f);
   f.Frames(2);
   EXPECT_FALSE(tower.lasers[0].lr->shown);
+}
+
+// The flicker is worked out once per frame time for every beam: the beams of two towers must
+// still waver from frame to frame, alike and within their opacity band.
+TEST_F(TowerTest, TiedBeamsFlickerAlikeFromFrameToFrame) {
+  for (float x : {1.0f, 2.0f}) f.Zombie({x, 0.0f}, 1000.0f);
+  ShooterBuilding& first = f.Tower({}, 2.0f, 5.0f, true, 1);
+  ShooterBuilding& second = f.Tower({0.0f, 1.0f}, 2.0f, 5.0f, true, 1);
+  f.Seconds(0.55f);  // one volley ties a beam of each tower to each zombie
+  std::vector<float> seen;
+  for (int i = 0; i < 10; ++i) {
+    f.Frames(1);
+    const float a = first.lasers[0].lr->color.a;
+    EXPECT_GE(a, 0.55f);
+    EXPECT_LE(a, 1.0f);
+    EXPECT_EQ(first.lasers[1].lr->color.a, a);
+    EXPECT_EQ(second.lasers[0].lr->color.a, a);
+    seen.push_back(a);
+  }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_GT(std::unique(seen.begin(), seen.end()) - seen.begin(), 5) << "the opacity moves with the time";
 }
 
 TEST_F(TowerTest, FrozenGameStopsBallistaButNotWizard) {
