@@ -31,6 +31,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
   const uint32_t at = index_.Find(contact);
   if (at == ContactIndex::kNone || !pairs_[at].touching) return;
   pairs_[at].touching = false;
+  ++parted_;
   if (!silenced_) ended_.push_back(at);
 }
 
@@ -67,7 +68,13 @@ bool ContactTracker::DeliverEnds() {
     any = any || p.beganA || p.beganB;
   }
   ended_.clear();
-  if (std::erase_if(pairs_, [](const Pair& p) { return !p.touching; }) > 0) Reindex();
+  // Pairs that parted are only cleared out once they are half the list: a night ends a few pairs
+  // in most steps, and re-indexing the whole list each time cost more than stepping over them.
+  if (parted_ * 2 > pairs_.size()) {
+    std::erase_if(pairs_, [](const Pair& p) { return !p.touching; });
+    parted_ = 0;
+    Reindex();
+  }
   holding_ = false;
   return any;
 }
@@ -86,20 +93,26 @@ bool ContactTracker::Notify(ObjectId target, ObjectId other, Kind kind) {
   GameObject* self = HandleTable::Resolve(target);
   GameObject* partner = HandleTable::Resolve(other);
   // Objects are only removed at the end of the frame, so both stay in memory through this call; but
-  // any callback may mark either for destruction, so that is checked before every component. An end
-  // still reaches the partner of an object on its way out; begin and persist need both alive.
-  for (int i = 0;; ++i) {
-    if (!Alive(self) || partner == nullptr) return i > 0;
-    if (kind != Kind::End && partner->destroyed()) return i > 0;
-    Component* c = self->componentAt(i);
-    if (c == nullptr) return true;
+  // any callback may mark either for destruction, so that is checked again after every call.
+  if (!Hears(self, partner, kind)) return false;
+  // Index loop: a callback may add components to its object.
+  const auto& components = self->components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i].get();
     if (kind == Kind::Persist && (c->stepsUnused_ & Component::kNoContactPersist) != 0) continue;
     switch (kind) {
       case Kind::Begin: c->OnContactBegin(*partner); break;
       case Kind::Persist: c->OnContactPersist(*partner); break;
       case Kind::End: c->OnContactEnd(*partner); break;
     }
+    if (!Hears(self, partner, kind)) return true;
   }
+  return true;
+}
+
+bool ContactTracker::Hears(const GameObject* self, const GameObject* partner, Kind kind) {
+  // An end still reaches the partner of an object on its way out; begin and persist need both alive.
+  return Alive(self) && partner != nullptr && (kind == Kind::End || !partner->destroyed());
 }
 
 }  // namespace nk

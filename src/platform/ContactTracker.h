@@ -45,12 +45,15 @@ class ContactTracker final : public b2ContactListener {
 
   // True when the target was alive to hear it.
   bool Notify(ObjectId target, ObjectId other, Kind kind);
+  // Whether `self` may still hear of its contact with `partner`.
+  static bool Hears(const GameObject* self, const GameObject* partner, Kind kind);
   // After pairs left the list: every pair's place in it again.
   void Reindex();
 
   // In the order they began. Entries that stopped touching stay until their ends are out, so the
-  // indexes in ended_ hold.
+  // indexes in ended_ hold, and then until they are cleared out together.
   std::vector<Pair> pairs_;
+  size_t parted_ = 0;  // entries of pairs_ that no longer touch
   ContactIndex index_;  // each contact's place in pairs_
   std::vector<size_t> ended_;
   bool holding_ = false;

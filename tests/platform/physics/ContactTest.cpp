@@ -123,6 +123,58 @@ TEST(Contacts, DisabledComponentsStillHearContacts) {
                                             step + " persist probe"}));
 }
 
+// Probes around one hub part and touch again over many steps, so ended pairs pile up among the live
+// ones before they are cleared out: every end arrives once, and persist keeps the order of the begins.
+TEST(Contacts, PairsThatPartAndTouchAgainKeepTheirOrderAndGetOneEndEach) {
+  Lines journal;
+  std::vector<Ref<GameObject>> probes;
+  PhysicsFixture f([&](Scene& s) {
+    Circle(s, "hub", {0, 0}, 0.5f, BodyType::Dynamic).AddComponent<ContactLog>(journal);
+    for (int i = 0; i < 6; ++i) {
+      GameObject& p = Circle(s, "p" + std::to_string(i), {0, 0}, 0.2f, BodyType::Kinematic);
+      p.GetComponent<Collider2D>()->SetSensor(true);
+      probes.emplace_back(&p);
+    }
+  });
+  // Each step: which probes go away and which come back.
+  struct Move {
+    std::vector<int> away;
+    std::vector<int> back;
+  };
+  const std::vector<Move> moves = {{{}, {}},  {{1}, {}},    {{3}, {}},  {{}, {1}},
+                                   {{0, 4}, {3}}, {{5}, {0}}, {{2}, {4}}, {{}, {}}};
+  Lines touching;  // probes in the order their begins arrived
+  for (const Move& m : moves) {
+    Lines away, back;
+    for (int i : m.away) {
+      probes[static_cast<size_t>(i)]->transform().SetPosition({5, 0});
+      away.push_back(probes[static_cast<size_t>(i)]->name());
+    }
+    for (int i : m.back) {
+      probes[static_cast<size_t>(i)]->transform().SetPosition({0, 0});
+      back.push_back(probes[static_cast<size_t>(i)]->name());
+    }
+    journal.clear();
+    f.Steps(1);
+    Lines begins, ends, persists;
+    for (const std::string& line : Of(journal, "hub")) {
+      const std::string kind = line.substr(line.find(' ') + 1, line.rfind(' ') - line.find(' ') - 1);
+      const std::string other = line.substr(line.rfind(' ') + 1);
+      (kind == "begin" ? begins : kind == "end" ? ends : persists).push_back(other);
+    }
+    for (const std::string& gone : ends) std::erase(touching, gone);
+    touching.insert(touching.end(), begins.begin(), begins.end());
+    std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(ends, away);
+    if (!back.empty()) {
+      std::sort(begins.begin(), begins.end());
+      EXPECT_EQ(begins, back);
+    }
+    EXPECT_EQ(persists, touching) << "moved " << away.size() << " away and " << back.size() << " back";
+  }
+  EXPECT_EQ(touching.size(), 4u);
+}
+
 // The partner of a collider that leaves physics gets its end; the one that left hears nothing more.
 TEST(Contacts, PartnerGetsEndWhenTheOtherLeaves) {
   struct Case {
