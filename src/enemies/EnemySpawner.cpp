@@ -180,7 +180,10 @@ int EnemySpawner::GetHp(int waveNum, float multiplier) {
 }
 
 void EnemySpawner::EnemyDestroyed(Enemy* e) {
-  std::erase_if(enemies, [e](const Ref<Enemy>& listed) { return listed.Get() == e; });
+  // The dying zombie still lives, so a listed handle leads to it exactly when it is its handle:
+  // comparing handles spares resolving every entry of a large crowd.
+  const Ref<Enemy> dying(e);
+  std::erase_if(enemies, [&dying](const Ref<Enemy>& listed) { return listed == dying; });
   ++destroyedEnemies;
   if (Text* counter = enemyCount.Get()) {
     counter->text = std::to_string(destroyedEnemies) + "/" + std::to_string(enemiesToSpawn);

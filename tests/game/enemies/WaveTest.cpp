@@ -172,6 +172,16 @@ TEST_F(WaveTest, DeathsWhileReleasesArePendingDoNotClearTheWave) {
   EXPECT_TRUE(f.counter().gameObject().activeSelf());
 }
 
+TEST_F(WaveTest, ADeathTakesOnlyThatZombieOffTheListAndKeepsTheReleaseOrder) {
+  Night(1);
+  f.Seconds(6.0f);
+  ASSERT_EQ(f.spawner().enemies.size(), 10u);
+  std::vector<Ref<Enemy>> order = f.spawner().enemies;
+  f.spawner().enemies[4]->TakeDamage(1000.0f);
+  order.erase(order.begin() + 4);
+  EXPECT_EQ(f.spawner().enemies, order);
+}
+
 TEST_F(WaveTest, TheLastDeathClearsTheWave) {
   Night(1);
   f.Seconds(6.0f);
