@@ -41,21 +41,11 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return out;
 }
 
-Vec2 RightAxis(float degrees) {
+Turn TurnOf(float degrees) {
   const float r = degrees * kDeg2Rad;
+  // cos 0 is 1 and sin ±0 is ±0 exactly: the many objects that never turn skip the library call.
+  if (r == 0.0f) return {1.0f, r};
   return {std::cos(r), std::sin(r)};
-}
-
-Vec2 UpAxis(float degrees) {
-  const float r = degrees * kDeg2Rad;
-  return {-std::sin(r), std::cos(r)};
-}
-
-Vec2 Rotate(Vec2 v, float degrees) {
-  const float r = degrees * kDeg2Rad;
-  const float c = std::cos(r);
-  const float s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
 }  // namespace math

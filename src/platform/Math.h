@@ -51,6 +51,12 @@ struct Vec3 {
   constexpr bool operator==(const Vec3&) const = default;
 };
 
+// The cosine and sine of a turn about the screen axis, worked out once for every vector it turns.
+struct Turn {
+  float cos = 1.0f;
+  float sin = 0.0f;
+};
+
 // (red, green, blue, opacity), each 0 to 1.
 struct Color {
   float r = 1.0f;
@@ -81,10 +87,15 @@ float NormalizeDegrees(float degrees);
 // Critically damped smoothing towards `target`; keeps `velocity` between calls and never
 // overshoots. With a zero step the value stands still and the velocity is kept.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
-// Unit axes of an object turned by `degrees` about the screen axis.
-Vec2 RightAxis(float degrees);
-Vec2 UpAxis(float degrees);
-Vec2 Rotate(Vec2 v, float degrees);
+// The turn by `degrees` about the screen axis.
+Turn TurnOf(float degrees);
+inline Vec2 Rotate(Vec2 v, const Turn& t) { return {v.x * t.cos - v.y * t.sin, v.x * t.sin + v.y * t.cos}; }
+inline Vec2 Rotate(Vec2 v, float degrees) { return Rotate(v, TurnOf(degrees)); }
+// Unit axes of an object turned by `t` (or by `degrees`) about the screen axis.
+inline Vec2 RightAxis(const Turn& t) { return {t.cos, t.sin}; }
+inline Vec2 UpAxis(const Turn& t) { return {-t.sin, t.cos}; }
+inline Vec2 RightAxis(float degrees) { return RightAxis(TurnOf(degrees)); }
+inline Vec2 UpAxis(float degrees) { return UpAxis(TurnOf(degrees)); }
 
 }  // namespace math
 }  // namespace nk

@@ -36,21 +36,20 @@ void SpriteRenderer::CloneOver(Component& spare) const {
 std::array<Vec2, 4> SpriteRenderer::WorldCorners() const {
   const Vec2 lo = -Vec2::Scale(pivot, size);
   const Vec2 hi = lo + size;
+  const std::array<Vec2, 4> corners{lo, Vec2{lo.x, hi.y}, hi, Vec2{hi.x, lo.y}};
   const Transform& t = transform();
-  if (!upright) {
-    return {t.TransformPoint(lo), t.TransformPoint({lo.x, hi.y}), t.TransformPoint(hi), t.TransformPoint({hi.x, lo.y})};
-  }
+  if (!upright) return t.TransformPoints(corners);
   // Facing comes from the root object (the walker); a child keeps only the turn it has relative to
   // the root, such as a zombie's rocking.
   const Transform& root = const_cast<GameObject&>(gameObject()).root()->transform();
   const Vec2 facing = facesDown ? -root.up() : root.right();
   const float mirror = facing.x < -1e-4f ? -1.0f : 1.0f;  // straight up or down: unmirrored
-  const float turn = (t.rotation() - root.rotation()) * mirror;
-  const Vec2 scale = t.lossyScale();
-  const Vec2 s{std::abs(scale.x) * mirror, std::abs(scale.y)};
-  const Vec2 p = t.position();
-  const auto at = [&](Vec2 local) { return p + math::Rotate(Vec2::Scale(s, local), turn); };
-  return {at(lo), at({lo.x, hi.y}), at(hi), at({hi.x, lo.y})};
+  const Transform::Placement w = t.world();
+  const Turn turn = math::TurnOf((math::NormalizeDegrees(w.rotation) - root.rotation()) * mirror);
+  const Vec2 s{std::abs(w.scale.x) * mirror, std::abs(w.scale.y)};
+  std::array<Vec2, 4> out;
+  for (size_t i = 0; i < corners.size(); ++i) out[i] = w.position + math::Rotate(Vec2::Scale(s, corners[i]), turn);
+  return out;
 }
 
 Rect SpriteRenderer::WorldBounds() const {

@@ -1,6 +1,8 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/GameObject.h"
 
@@ -22,23 +24,32 @@ Vec2 Transform::lossyScale() const {
   return p != nullptr ? Vec2::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
-Vec2 Transform::TransformPoint(Vec2 local) const {
-  return position() + math::Rotate(Vec2::Scale(lossyScale(), local), RawWorldRotation());
-}
-
-Vec2 Transform::position() const {
+Transform::Placement Transform::world() const {
   const Transform* p = ParentTransform(*this);
-  return p != nullptr ? p->TransformPoint(localPosition_) : localPosition_;
+  if (p == nullptr) return {localPosition_, localScale_, localRotation_};
+  const Placement up = p->world();
+  return {p->PlaceIn(up, localPosition_), Vec2::Scale(up.scale, localScale_), up.rotation + localRotation_};
 }
 
-void Transform::SetPosition(Vec2 world) {
+const Turn& Transform::TurnAt(float worldDegrees) const {
+  if (std::bit_cast<uint32_t>(worldDegrees) != std::bit_cast<uint32_t>(turnDegrees_)) {
+    turnDegrees_ = worldDegrees;
+    turn_ = math::TurnOf(worldDegrees);
+  }
+  return turn_;
+}
+
+Vec2 Transform::position() const { return world().position; }
+
+void Transform::SetPosition(Vec2 worldPosition) {
   const Transform* p = ParentTransform(*this);
   if (p == nullptr) {
-    localPosition_ = world;
+    localPosition_ = worldPosition;
     return;
   }
-  const Vec2 offset = math::Rotate(world - p->position(), -p->RawWorldRotation());
-  const Vec2 s = p->lossyScale();
+  const Placement up = p->world();
+  const Vec2 offset = math::Rotate(worldPosition - up.position, -up.rotation);
+  const Vec2 s = up.scale;
   localPosition_ = {s.x != 0.0f ? offset.x / s.x : 0.0f, s.y != 0.0f ? offset.y / s.y : 0.0f};
 }
 
@@ -53,17 +64,15 @@ GameObject* Transform::child(int index) const {
 }
 
 void Transform::SetParent(GameObject* parent, bool keepWorld) {
-  const Vec2 worldPos = position();
-  const float worldRot = RawWorldRotation();
-  const Vec2 worldScale = lossyScale();
+  const Placement was = world();
   if (parent_ != nullptr) std::erase(parent_->transform().children_, owner_);
   parent_ = parent;
   if (parent_ != nullptr) parent_->transform().children_.push_back(owner_);
   if (keepWorld) {
-    SetPosition(worldPos);
-    SetRotation(worldRot);
+    SetPosition(was.position);
+    SetRotation(was.rotation);
     const Vec2 ps = parent_ != nullptr ? parent_->transform().lossyScale() : Vec2{1, 1};
-    localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
+    localScale_ = {ps.x != 0 ? was.scale.x / ps.x : was.scale.x, ps.y != 0 ? was.scale.y / ps.y : was.scale.y};
   }
   owner_->OnParentChanged();
 }

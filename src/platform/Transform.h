@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation about the screen axis and scale of an object, relative to its parent.
 // World values are derived on read; setting a world value stores the matching local one.
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/Math.h"
@@ -16,7 +18,7 @@ class Transform {
   Vec2 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec2 p) { localPosition_ = p; }
   Vec2 position() const;
-  void SetPosition(Vec2 world);
+  void SetPosition(Vec2 worldPosition);
 
   // Angles read back in [0, 360); any value may be set.
   float localRotation() const { return math::NormalizeDegrees(localRotation_); }
@@ -29,10 +31,27 @@ class Transform {
   Vec2 lossyScale() const;
 
   // Unit axes turned by the world rotation (scale plays no part).
-  Vec2 right() const { return math::RightAxis(RawWorldRotation()); }
-  Vec2 up() const { return math::UpAxis(RawWorldRotation()); }
+  Vec2 right() const { return math::RightAxis(TurnAt(RawWorldRotation())); }
+  Vec2 up() const { return math::UpAxis(TurnAt(RawWorldRotation())); }
   // World point of a point given in this transform's local space.
-  Vec2 TransformPoint(Vec2 local) const;
+  Vec2 TransformPoint(Vec2 local) const { return PlaceIn(world(), local); }
+  // The same for several points, with one walk up the parents for all of them.
+  template <size_t N>
+  std::array<Vec2, N> TransformPoints(const std::array<Vec2, N>& local) const {
+    const Placement w = world();
+    std::array<Vec2, N> out;
+    for (size_t i = 0; i < N; ++i) out[i] = PlaceIn(w, local[i]);
+    return out;
+  }
+
+  // World position, scale and rotation (not brought into [0, 360)), from one walk up the
+  // parents, for a reader that needs more than one of them.
+  struct Placement {
+    Vec2 position;
+    Vec2 scale;
+    float rotation;
+  };
+  Placement world() const;
 
   GameObject* parent() const { return parent_; }
   // A reparented child goes last among its new siblings. With `keepWorld` the object keeps its
@@ -48,6 +67,15 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   float RawWorldRotation() const;
+  // `local` placed by `w`, this transform's own world placement.
+  Vec2 PlaceIn(const Placement& w, Vec2 local) const {
+    return w.position + math::Rotate(Vec2::Scale(w.scale, local), TurnAt(w.rotation));
+  }
+  // The cosine and sine of `worldDegrees`, this transform's world rotation. They are kept for the
+  // angle they were worked out for (compared bit for bit, so a cached value is the one the library
+  // would give again), and most objects keep their angle for many reads: a zombie's children and
+  // every corner of its drawing turn by the zombie's angle.
+  const Turn& TurnAt(float worldDegrees) const;
 
   GameObject* owner_;
   GameObject* parent_ = nullptr;
@@ -55,6 +83,8 @@ class Transform {
   Vec2 localPosition_{};
   float localRotation_ = 0.0f;
   Vec2 localScale_{1.0f, 1.0f};
+  mutable float turnDegrees_ = 0.0f;
+  mutable Turn turn_{};
 };
 
 }  // namespace nk

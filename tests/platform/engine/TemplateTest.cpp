@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "platform/GameObject.h"
 
@@ -141,6 +145,58 @@ TEST(TransformTest, ReparentingKeepsTheWorldPlacement) {
   EXPECT_NEAR(child.transform().rotation(), 0.0f, 1e-4f);
   EXPECT_NEAR(child.transform().lossyScale().x, 1.0f, 1e-6f);
   EXPECT_NEAR(child.transform().localPosition().x, 2.0f, 1e-5f);
+}
+
+// The world point of `local` under `t`, by the parent rule worked down from the root: the
+// position moves by the parent's turn of its scaled local position, scales multiply, angles add.
+Vec2 ComposedByHand(const Transform& t, Vec2 local) {
+  std::vector<const Transform*> chain;
+  for (const GameObject* o = &t.gameObject(); o != nullptr; o = o->parent()) chain.insert(chain.begin(), &o->transform());
+  Vec2 position{};
+  Vec2 scale{1.0f, 1.0f};
+  float angle = 0.0f;
+  for (const Transform* at : chain) {
+    position = position + math::Rotate(Vec2::Scale(scale, at->localPosition()), angle);
+    scale = Vec2::Scale(scale, at->localScale());
+    angle += at->localRotation();
+  }
+  return position + math::Rotate(Vec2::Scale(scale, local), angle);
+}
+
+// World values are derived from cosines and sines kept per transform for the angle they were
+// worked out for: whatever changes above an object, its next read must follow.
+TEST(TransformTest, WorldValuesFollowEveryChangeAboveThem) {
+  EngineFixture f;
+  GameObject& root = f.scene().CreateObject("root");
+  GameObject& mid = f.scene().CreateObject("mid", &root);
+  GameObject& leaf = f.scene().CreateObject("leaf", &mid);
+  root.transform().SetPosition({3.0f, -2.0f});
+  root.transform().SetLocalScale({2.0f, 0.5f});
+  mid.transform().SetLocalPosition({1.0f, 1.0f});
+  leaf.transform().SetLocalPosition({0.5f, -1.5f});
+  leaf.transform().SetLocalRotation(10.0f);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"as built", [] {}},
+      {"the middle turns", [&] { mid.transform().SetLocalRotation(35.0f); }},
+      {"the root turns", [&] { root.transform().SetRotation(-120.0f); }},
+      {"the middle turns back to 0", [&] { mid.transform().SetLocalRotation(0.0f); }},
+      {"the root turns to -0", [&] { root.transform().SetLocalRotation(-0.0f); }},
+      {"the leaf moves under the root", [&] { leaf.transform().SetParent(&root, false); }},
+      {"the root turns again", [&] { root.transform().SetLocalRotation(200.0f); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    const Transform& t = leaf.transform();
+    const Vec2 at = t.TransformPoint({1.0f, 2.0f});
+    const Vec2 want = ComposedByHand(t, {1.0f, 2.0f});
+    EXPECT_NEAR(at.x, want.x, 1e-4f) << what;
+    EXPECT_NEAR(at.y, want.y, 1e-4f) << what;
+    EXPECT_EQ(t.TransformPoints<2>({Vec2{1.0f, 2.0f}, Vec2{-3.0f, 0.5f}})[1], t.TransformPoint({-3.0f, 0.5f})) << what;
+    const Vec2 wantRight = (ComposedByHand(t, {1.0f, 0.0f}) - ComposedByHand(t, {})).Normalized();
+    EXPECT_NEAR(t.right().x, wantRight.x, 1e-4f) << what;
+    EXPECT_NEAR(t.right().y, wantRight.y, 1e-4f) << what;
+    EXPECT_NEAR(t.up().x, -t.right().y, 1e-6f) << what;
+  }
 }
 
 }  // namespace
