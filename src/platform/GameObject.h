@@ -1,9 +1,12 @@
 #pragma once
 // A scene object: a name, one tag, a transform, a shown flag, children and components. The scene
 // owns it; everyone else holds a Ref<GameObject>.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -13,6 +16,33 @@
 namespace nk {
 
 class Scene;
+
+namespace detail {
+
+// `component` as a T, or nullptr when it is not one: what dynamic_cast answers. dynamic_cast walks
+// the class hierarchy each time (about 300 instructions), and a frame asks the same few questions
+// of the same few classes thousands of times, so the answer for each class is kept, per T: where
+// its T part lies, or that it has none. The table is hashed by the class's type_info; a class that
+// lands on another's slot simply works its answer out again.
+template <class T>
+T* CastTo(Component* component) {
+  struct Answer {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool isT = false;
+  };
+  static std::array<Answer, 16> answers;
+  const std::type_info* type = &typeid(*component);
+  Answer& a = answers[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 60];
+  char* const bytes = reinterpret_cast<char*>(component);
+  if (a.type != type) {
+    T* t = dynamic_cast<T*>(component);
+    a = {type, t != nullptr ? reinterpret_cast<char*>(t) - bytes : 0, t != nullptr};
+  }
+  return a.isT ? reinterpret_cast<T*>(bytes + a.offset) : nullptr;
+}
+
+}  // namespace detail
 
 class GameObject {
  public:
@@ -55,7 +85,7 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = detail::CastTo<T>(c.get())) return t;
     }
     return nullptr;
   }
