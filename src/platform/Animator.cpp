@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -46,7 +47,7 @@ int Animator::StringToHash(std::string_view name) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
-  pendingTriggers_.clear();
+  pendingTriggers_ = 0;
   state_ = -1;
   if (controller_ != nullptr && !controller_->states().empty()) Enter(0);
 }
@@ -56,11 +57,8 @@ void Animator::SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)
 void Animator::SetTrigger(int id) {
   const bool dropped = !isActiveAndEnabled();
   Record(AnimatorRequest::Kind::Trigger, id, dropped);
-  if (dropped) return;
-  for (const int pending : pendingTriggers_) {
-    if (pending == id) return;
-  }
-  pendingTriggers_.push_back(id);
+  if (dropped || controller_ == nullptr) return;
+  pendingTriggers_ |= controller_->TriggerBit(id);
 }
 
 void Animator::Play(std::string_view stateName) {
@@ -84,12 +82,9 @@ const std::string& Animator::currentSprite() const {
 }
 
 void Animator::OnFrame() {
-  if (state_ < 0) {
-    pendingTriggers_.clear();
-    return;
-  }
-  const int next = controller_->NextState(state_, pendingTriggers_);
-  pendingTriggers_.clear();
+  const uint64_t pending = std::exchange(pendingTriggers_, 0);
+  if (state_ < 0) return;
+  const int next = pending != 0 ? controller_->NextState(state_, pending) : -1;
   if (next >= 0) Enter(next);
   if (enteredFrame_ != Time::frameCount()) Advance(Time::deltaTime());
   ShowSprite();
@@ -120,7 +115,9 @@ void Animator::Advance(float seconds) {
   if (count == 0 || state.framesPerSecond <= 0.0f) return;  // a still state
   elapsed_ += seconds;
   const float length = static_cast<float>(count) / state.framesPerSecond;
-  elapsed_ = state.loop ? std::fmod(elapsed_, length) : std::min(elapsed_, length);
+  // Within the first round fmod would give `elapsed_` back unchanged (the time never runs
+  // backwards), so the call is made only once the loop comes round.
+  if (elapsed_ >= length) elapsed_ = state.loop ? std::fmod(elapsed_, length) : length;
   frame_ = std::min(static_cast<int>(elapsed_ * state.framesPerSecond), count - 1);
 }
 
@@ -128,9 +125,15 @@ void Animator::Advance(float seconds) {
 void Animator::ShowSprite() {
   const std::string& sprite = currentSprite();
   if (sprite.empty()) return;
-  SpriteRenderer* renderer = renderer_.Get();
-  if (renderer == nullptr) renderer_ = renderer = GetComponent<SpriteRenderer>();
+  SpriteRenderer* renderer = Renderer();
   if (renderer != nullptr && renderer->sprite != sprite) renderer->sprite = sprite;
+}
+
+SpriteRenderer* Animator::Renderer() {
+  if (rendererIndex_ >= 0) return static_cast<SpriteRenderer*>(gameObject().componentAt(rendererIndex_));
+  SpriteRenderer* renderer = GetComponent<SpriteRenderer>();
+  if (renderer != nullptr) rendererIndex_ = detail::IndexOf(renderer);
+  return renderer;
 }
 
 }  // namespace nk

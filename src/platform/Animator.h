@@ -12,7 +12,6 @@
 
 #include "platform/AnimatorController.h"
 #include "platform/Component.h"
-#include "platform/Ref.h"
 
 namespace nk {
 
@@ -56,18 +55,22 @@ class Animator : public Behaviour<Animator> {
 
   void OnFrame() override;
   // Pending triggers go; re-enabling resumes the current state where it stood.
-  void OnDisable() override { pendingTriggers_.clear(); }
+  void OnDisable() override { pendingTriggers_ = 0; }
 
  private:
   void Record(AnimatorRequest::Kind kind, int id, bool dropped);
   void Enter(int state);
   void Advance(float seconds);
   void ShowSprite();
+  SpriteRenderer* Renderer();
 
   std::shared_ptr<const AnimatorController> controller_;
-  // The object's SpriteRenderer once found: the look-up ran for every animator every frame.
-  Ref<SpriteRenderer> renderer_;
-  std::vector<int> pendingTriggers_;
+  // Where the object's SpriteRenderer sits among its components, once found: the look-up ran for
+  // every animator every frame. A copy's renderer sits at the same place.
+  int rendererIndex_ = -1;
+  // The controller's TriggerBit of each pending trigger: a trigger no transition uses could never
+  // move the state, so it is not kept, and the set never grows.
+  uint64_t pendingTriggers_ = 0;
   // A ring in place, so recording never reaches the heap (every zombie plays a state as it starts).
   std::array<AnimatorRequest, kHistory> history_{};
   size_t recorded_ = 0;  // since the last clear; the latest kHistory of them are kept

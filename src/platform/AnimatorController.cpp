@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include <cassert>
 
 #include "platform/DataReader.h"
 #include "platform/Animator.h"
@@ -59,6 +59,10 @@ AnimatorController AnimatorController::Read(const DataReader& fields) {
     AnimatorTransition t = ReadTransition(DataReader(transitions[i], where));
     const bool known = controller.FindState(t.to) >= 0 && (t.from.empty() || controller.FindState(t.from) >= 0);
     if (!known) throw DataReader::Refused(where + " names a state that does not exist");
+    const bool newTrigger = controller.TriggerBit(Animator::StringToHash(t.trigger)) == 0;
+    if (newTrigger && controller.triggers_.size() == kMaxTriggers) {
+      throw DataReader::Refused(where + " names more than " + std::to_string(kMaxTriggers) + " triggers");
+    }
     controller.AddTransition(std::move(t.from), std::move(t.trigger), std::move(t.to));
   }
   return controller;
@@ -80,13 +84,18 @@ int AnimatorController::FindState(std::string_view name) const {
   return -1;
 }
 
-int AnimatorController::NextState(int current, const std::vector<int>& pendingTriggers) const {
+uint64_t AnimatorController::TriggerBit(int id) const {
+  for (size_t i = 0; i < triggers_.size(); ++i) {
+    if (triggers_[i] == id) return uint64_t{1} << i;
+  }
+  return 0;
+}
+
+int AnimatorController::NextState(int current, uint64_t pendingTriggers) const {
   for (const ResolvedTransition& t : resolved_) {
     if (t.to < 0) continue;
     const bool fromHere = t.from == current || (t.from < 0 && t.to != current);
-    if (fromHere && std::find(pendingTriggers.begin(), pendingTriggers.end(), t.triggerId) != pendingTriggers.end()) {
-      return t.to;
-    }
+    if (fromHere && (pendingTriggers & t.triggerBit) != 0) return t.to;
   }
   return -1;
 }
@@ -94,10 +103,14 @@ int AnimatorController::NextState(int current, const std::vector<int>& pendingTr
 // States may be added after the transitions that name them, so names resolve again on each change.
 void AnimatorController::Resolve() {
   resolved_.clear();
+  triggers_.clear();
   for (const AnimatorTransition& t : transitions_) {
     const int from = t.from.empty() ? -1 : FindState(t.from);
     if (!t.from.empty() && from < 0) continue;
-    resolved_.push_back({from, Animator::StringToHash(t.trigger), FindState(t.to)});
+    const int id = Animator::StringToHash(t.trigger);
+    if (TriggerBit(id) == 0 && triggers_.size() < kMaxTriggers) triggers_.push_back(id);
+    assert(TriggerBit(id) != 0 && "more triggers than an animator keeps pending");
+    resolved_.push_back({from, TriggerBit(id), FindState(t.to)});
   }
 }
 

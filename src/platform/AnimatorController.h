@@ -4,6 +4,8 @@
 // that uses it.
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,9 @@ struct AnimatorTransition {
 
 class AnimatorController {
  public:
+  // An animator keeps its pending triggers as one bit each of this controller's triggers.
+  static constexpr size_t kMaxTriggers = 64;
+
   // The first state added is the one an animator starts in.
   AnimatorController& AddState(AnimationState state);
   // A transition from any state never re-enters the state it would leave.
@@ -44,14 +49,17 @@ class AnimatorController {
   const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
   // The state's index, or -1.
   int FindState(std::string_view name) const;
-  // The state a pending trigger leads to from state `current`, or -1. Transitions are tried in
-  // the order they were added.
-  int NextState(int current, const std::vector<int>& pendingTriggers) const;
+  // The bit of the trigger `id` among the triggers the transitions use, or 0 when none uses it
+  // (such a trigger could never move the state).
+  uint64_t TriggerBit(int id) const;
+  // The state a pending trigger (a set of TriggerBit values) leads to from state `current`, or -1.
+  // Transitions are tried in the order they were added.
+  int NextState(int current, uint64_t pendingTriggers) const;
 
  private:
   struct ResolvedTransition {
     int from;  // -1: any state
-    int triggerId;
+    uint64_t triggerBit;
     int to;  // -1: names a state that does not exist
   };
   void Resolve();
@@ -59,6 +67,7 @@ class AnimatorController {
   std::vector<AnimationState> states_;
   std::vector<AnimatorTransition> transitions_;
   std::vector<ResolvedTransition> resolved_;
+  std::vector<int> triggers_;  // the trigger ids the resolved transitions use, each once
 };
 
 }  // namespace nk

@@ -160,9 +160,13 @@ TEST(AnimatorControllerJsonTest, ReadsStatesAndTransitionsWithAnyStateForAMissin
   ASSERT_EQ(c->states().size(), 2u);
   EXPECT_FALSE(c->states()[0].loop);
   EXPECT_EQ(c->states()[1].framesPerSecond, 4.0f);
-  EXPECT_EQ(c->NextState(0, {Animator::StringToHash("Toggle")}), 1);
-  EXPECT_EQ(c->NextState(1, {Animator::StringToHash("Toggle")}), -1);
-  EXPECT_EQ(c->NextState(1, {Animator::StringToHash("Hide")}), 0);
+  const uint64_t toggle = c->TriggerBit(Animator::StringToHash("Toggle"));
+  const uint64_t hide = c->TriggerBit(Animator::StringToHash("Hide"));
+  EXPECT_EQ(c->TriggerBit(Animator::StringToHash("Show")), 0u);
+  EXPECT_EQ(c->NextState(0, toggle), 1);
+  EXPECT_EQ(c->NextState(1, toggle), -1);
+  EXPECT_EQ(c->NextState(1, hide), 0);
+  EXPECT_EQ(c->NextState(0, toggle | hide), 1);
 }
 
 TEST(AnimatorControllerJsonTest, RejectsContentThatCannotPlay) {
@@ -179,6 +183,14 @@ TEST(AnimatorControllerJsonTest, RejectsContentThatCannotPlay) {
   for (const char* text : bad) {
     EXPECT_FALSE(AnimatorController::FromJson(nlohmann::json::parse(text), "bad.json").has_value()) << text;
   }
+  // Pending triggers are kept as one bit each.
+  nlohmann::json many = nlohmann::json::parse(R"({"states": [{"name": "A", "sprites": ["a"]}], "transitions": []})");
+  for (size_t i = 0; i <= AnimatorController::kMaxTriggers; ++i) {
+    many["transitions"].push_back({{"trigger", "t" + std::to_string(i)}, {"to", "A"}});
+  }
+  EXPECT_FALSE(AnimatorController::FromJson(many, "many.json").has_value());
+  many["transitions"].erase(many["transitions"].size() - 1);
+  EXPECT_TRUE(AnimatorController::FromJson(many, "many.json").has_value());
 }
 
 }  // namespace
