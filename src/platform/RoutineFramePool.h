@@ -2,7 +2,10 @@
 // The memory of routine coroutines, recycled. A night starts and ends routines all the time (a
 // soldier's swing, an effect's timer), and a steady frame should not reach the heap for them:
 // a finished routine's frame goes on a free list of its size class and the next routine of that
-// size takes it. Main thread only, like every routine.
+// size takes it. A class whose list runs dry gets as many new frames as it has made so far, in one
+// block, so like a vector's capacity its frames double at each new peak: the soldiers' strikes
+// that overlap more than ever before find a spare frame instead of reaching the heap in the middle
+// of a fight. Main thread only, like every routine.
 #include <array>
 #include <cstddef>
 
@@ -20,7 +23,12 @@ class RoutineFramePool {
   struct FreeFrame {
     FreeFrame* next;
   };
-  static std::array<FreeFrame*, kClasses>& FreeLists();
+  struct SizeClass {
+    FreeFrame* free = nullptr;
+    std::size_t made = 0;
+  };
+  static std::array<SizeClass, kClasses>& Classes();
+  static void Grow(SizeClass& sizeClass, std::size_t frameSize);
 };
 
 }  // namespace nk

@@ -70,6 +70,9 @@ void ViewTracker::ListReporters() {
     reporting_.push_back(r);
   }
   listedUpTo_ = renderers_.size();
+  // Room for every reporter to leave at once, made while the list of reporters grows, so a frame
+  // in which more drawings than ever leave together needs no allocation.
+  if (leaving_.capacity() < reporting_.capacity()) leaving_.reserve(reporting_.capacity());
 }
 
 void ViewTracker::ReportLeavers() {

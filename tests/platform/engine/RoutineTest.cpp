@@ -48,6 +48,18 @@ class Burner : public Behaviour<Burner> {
   }
 };
 
+// Routines whose state must outlive a wait, as a soldier's strike keeps its swing.
+class Echo : public Behaviour<Echo> {
+ public:
+  std::vector<int> heard;
+  Routine Repeat(int value) {
+    co_await NextFrame{};
+    heard.push_back(value);
+    co_await NextFrame{};
+    heard.push_back(-value);
+  }
+};
+
 struct RoutineTest : ::testing::Test {
   Ref<Ticker> ticker;
   EngineFixture f{[this](Scene& s) { ticker = &s.CreateObject("ticker").AddComponent<Ticker>(); }};
@@ -112,6 +124,23 @@ TEST_F(RoutineTest, ARoutineRunForAnotherObjectEndsWhenThatObjectIsGone) {
   f.scene().Destroy(&zombie);
   f.Frames(3);
   EXPECT_EQ(f.engine().routines().runningCount(), 0u);
+}
+
+// The routines' frames come from a pool that grows by blocks whenever more routines run at once
+// than ever before: each frame stays its routine's own while the others run.
+TEST_F(RoutineTest, ManyRoutinesAtOnceKeepTheirOwnState) {
+  Echo& echo = f.scene().CreateObject("echo").AddComponent<Echo>();
+  for (const int wave : {3, 40, 300}) {
+    echo.heard.clear();
+    std::vector<int> expected;
+    for (int i = 1; i <= wave; ++i) {
+      echo.StartRoutine(echo.Repeat(i));
+      expected.push_back(i);
+    }
+    for (int i = 1; i <= wave; ++i) expected.push_back(-i);
+    f.Frames(3);
+    EXPECT_EQ(echo.heard, expected) << wave;
+  }
 }
 
 TEST_F(RoutineTest, RepeatingCallsRunNowThenFollowScaledTime) {
