@@ -22,7 +22,7 @@ namespace nk {
 class PhysicsWorld;
 class Rigidbody2D;
 
-class Collider2D : public Behaviour<Collider2D> {
+class Collider2D final : public Behaviour<Collider2D> {
  public:
   enum class Shape { Box, Circle, Polygon };
   // A convex polygon has at most this many corners.

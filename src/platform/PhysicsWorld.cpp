@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/Collider2D.h"
 #include "platform/ContactTracker.h"
@@ -42,6 +43,12 @@ bool Moved(Vec2 a, Vec2 b) { return (a - b).SqrLength() > kMoveTolerance * kMove
 bool Turned(float a, float b) {
   const float d = std::fabs(a - b);
   return std::min(d, 360.0f - d) > kTurnTolerance;
+}
+
+// The component as a collider, or nullptr. Collider2D is final, so its exact type answers what a
+// dynamic_cast would, for a tenth of the cost: every object marked for destruction is walked.
+Collider2D* AsCollider(Component* component) {
+  return typeid(*component) == typeid(Collider2D) ? static_cast<Collider2D*>(component) : nullptr;
 }
 
 Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
@@ -225,7 +232,7 @@ void PhysicsWorld::DispatchContacts() {
 
 void PhysicsWorld::NoteDestruction(GameObject& object) {
   for (const auto& component : object.components()) {
-    auto* c = dynamic_cast<Collider2D*>(component.get());
+    auto* c = AsCollider(component.get());
     if (c != nullptr && c->inPhysics()) doomed_.emplace_back(c);
   }
 }
@@ -337,13 +344,13 @@ void PhysicsWorld::Leave(Rigidbody2D& body) {
   // Its colliders go back to being scenery, unless their object is leaving with them.
   GameObject& object = body.gameObject();
   for (const auto& component : object.components()) {
-    auto* c = dynamic_cast<Collider2D*>(component.get());
+    auto* c = AsCollider(component.get());
     if (c != nullptr && c->inPhysics() && !c->scenery_) Detach(*c);
   }
   DropBody(body);
   if (!unloading_ && !object.destroyed()) {
     for (const auto& component : object.components()) {
-      auto* c = dynamic_cast<Collider2D*>(component.get());
+      auto* c = AsCollider(component.get());
       if (c != nullptr && c->isActiveAndEnabled() && !c->inPhysics()) Attach(*c);
     }
   }
@@ -365,7 +372,7 @@ void PhysicsWorld::DropBody(Rigidbody2D& body) {
 
 void PhysicsWorld::Reattach(GameObject& object) {
   for (const auto& component : object.components()) {
-    auto* c = dynamic_cast<Collider2D*>(component.get());
+    auto* c = AsCollider(component.get());
     if (c == nullptr || !c->inPhysics()) continue;
     Detach(*c);
     Attach(*c);
