@@ -1,8 +1,6 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "platform/GameObject.h"
 
@@ -24,22 +22,19 @@ Vec2 Transform::lossyScale() const {
   return p != nullptr ? Vec2::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
+// Many objects sit right under a root (every zombie under the zombies' container), so a root
+// parent's placement is read without another call.
 Transform::Placement Transform::world() const {
   const Transform* p = ParentTransform(*this);
-  if (p == nullptr) return {localPosition_, localScale_, localRotation_};
-  const Placement up = p->world();
+  if (p == nullptr) return localPlacement();
+  const Placement up = p->parent_ == nullptr ? p->localPlacement() : p->world();
   return {p->PlaceIn(up, localPosition_), Vec2::Scale(up.scale, localScale_), up.rotation + localRotation_};
 }
 
-const Turn& Transform::TurnAt(float worldDegrees) const {
-  if (std::bit_cast<uint32_t>(worldDegrees) != std::bit_cast<uint32_t>(turnDegrees_)) {
-    turnDegrees_ = worldDegrees;
-    turn_ = math::TurnOf(worldDegrees);
-  }
-  return turn_;
+void Transform::WorkOutTurn(float worldDegrees) const {
+  turnDegrees_ = worldDegrees;
+  turn_ = math::TurnOf(worldDegrees);
 }
-
-Vec2 Transform::position() const { return world().position; }
 
 void Transform::SetPosition(Vec2 worldPosition) {
   const Transform* p = ParentTransform(*this);

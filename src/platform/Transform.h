@@ -2,7 +2,9 @@
 // Position, rotation about the screen axis and scale of an object, relative to its parent.
 // World values are derived on read; setting a world value stores the matching local one.
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
@@ -17,7 +19,7 @@ class Transform {
 
   Vec2 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec2 p) { localPosition_ = p; }
-  Vec2 position() const;
+  Vec2 position() const { return parent_ == nullptr ? localPosition_ : world().position; }
   void SetPosition(Vec2 worldPosition);
 
   // Angles read back in [0, 360); any value may be set.
@@ -75,7 +77,13 @@ class Transform {
   // angle they were worked out for (compared bit for bit, so a cached value is the one the library
   // would give again), and most objects keep their angle for many reads: a zombie's children and
   // every corner of its drawing turn by the zombie's angle.
-  const Turn& TurnAt(float worldDegrees) const;
+  const Turn& TurnAt(float worldDegrees) const {
+    if (std::bit_cast<uint32_t>(worldDegrees) != std::bit_cast<uint32_t>(turnDegrees_)) WorkOutTurn(worldDegrees);
+    return turn_;
+  }
+  void WorkOutTurn(float worldDegrees) const;
+  // What a root's world placement is: its local one.
+  Placement localPlacement() const { return {localPosition_, localScale_, localRotation_}; }
 
   GameObject* owner_;
   GameObject* parent_ = nullptr;
