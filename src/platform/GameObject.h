@@ -26,20 +26,20 @@ namespace detail {
 // lands on another's slot simply works its answer out again.
 template <class T>
 T* CastTo(Component* component) {
+  static constexpr int32_t kNotT = INT32_MIN;
   struct Answer {
     const std::type_info* type = nullptr;
-    std::ptrdiff_t offset = 0;
-    bool isT = false;
+    int32_t offset = kNotT;
   };
-  static std::array<Answer, 16> answers;
+  static std::array<Answer, 64> answers;
   const std::type_info* type = &typeid(*component);
-  Answer& a = answers[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 60];
+  Answer& a = answers[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58];
   char* const bytes = reinterpret_cast<char*>(component);
   if (a.type != type) {
     T* t = dynamic_cast<T*>(component);
-    a = {type, t != nullptr ? reinterpret_cast<char*>(t) - bytes : 0, t != nullptr};
+    a = {type, t != nullptr ? static_cast<int32_t>(reinterpret_cast<char*>(t) - bytes) : kNotT};
   }
-  return a.isT ? reinterpret_cast<T*>(bytes + a.offset) : nullptr;
+  return a.offset != kNotT ? reinterpret_cast<T*>(bytes + a.offset) : nullptr;
 }
 
 }  // namespace detail
