@@ -48,9 +48,13 @@ void ContactTracker::DeliverBeginsAndPersists() {
     if (p.touching) p.beganA = Notify(p.a, p.b, Kind::Begin);
     if (p.touching) p.beganB = Notify(p.b, p.a, Kind::Begin);
   }
-  for (const Pair& p : pairs_) {
-    if (p.touching && p.beganA) Notify(p.a, p.b, Kind::Persist);
-    if (p.touching && p.beganB) Notify(p.b, p.a, Kind::Persist);
+  for (Pair& p : pairs_) {
+    if (!p.touching || !(p.beganA || p.beganB)) continue;
+    // Objects only leave the handle table at the end of the frame, so one look-up serves both sides.
+    GameObject* a = HandleTable::Resolve(p.a);
+    GameObject* b = HandleTable::Resolve(p.b);
+    if (p.beganA) Persist(a, b, p.quietA);
+    if (p.touching && p.beganB) Persist(b, a, p.quietB);
   }
   holding_ = false;
 }
@@ -99,15 +103,29 @@ bool ContactTracker::Notify(ObjectId target, ObjectId other, Kind kind) {
   const auto& components = self->components();
   for (size_t i = 0; i < components.size(); ++i) {
     Component* c = components[i].get();
-    if (kind == Kind::Persist && (c->stepsUnused_ & Component::kNoContactPersist) != 0) continue;
-    switch (kind) {
-      case Kind::Begin: c->OnContactBegin(*partner); break;
-      case Kind::Persist: c->OnContactPersist(*partner); break;
-      case Kind::End: c->OnContactEnd(*partner); break;
+    if (kind == Kind::Begin) {
+      c->OnContactBegin(*partner);
+    } else {
+      c->OnContactEnd(*partner);
     }
     if (!Hears(self, partner, kind)) return true;
   }
   return true;
+}
+
+void ContactTracker::Persist(GameObject* self, GameObject* partner, uint16_t& quiet) {
+  if (!Hears(self, partner, Kind::Persist)) return;
+  const auto takesPersist = [](const Component& c) { return (c.stepsUnused_ & Component::kNoContactPersist) == 0; };
+  // Index loop: a callback may add components to its object.
+  const auto& components = self->components();
+  for (size_t i = quiet; i < components.size(); ++i) {
+    Component& c = *components[i];
+    if (takesPersist(c)) {
+      c.OnContactPersist(*partner);
+      if (!Hears(self, partner, Kind::Persist)) return;
+    }
+    if (i == quiet && !takesPersist(c) && quiet < UINT16_MAX) ++quiet;
+  }
 }
 
 bool ContactTracker::Hears(const GameObject* self, const GameObject* partner, Kind kind) {

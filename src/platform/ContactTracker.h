@@ -41,10 +41,16 @@ class ContactTracker final : public b2ContactListener {
     // callback destroys either object first.
     bool beganA;
     bool beganB;
+    // How many of each side's leading components have shown they take no persist (their base
+    // hook ran). Such a mark is never taken back, so persist starts after them.
+    uint16_t quietA = 0;
+    uint16_t quietB = 0;
   };
 
-  // True when the target was alive to hear it.
+  // Begin or end for every component of the target. True when the target was alive to hear it.
   bool Notify(ObjectId target, ObjectId other, Kind kind);
+  // Persist for the components of `self` from `quiet` on, moving `quiet` past those that take none.
+  static void Persist(GameObject* self, GameObject* partner, uint16_t& quiet);
   // Whether `self` may still hear of its contact with `partner`.
   static bool Hears(const GameObject* self, const GameObject* partner, Kind kind);
   // After pairs left the list: every pair's place in it again.

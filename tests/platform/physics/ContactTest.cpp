@@ -175,6 +175,18 @@ TEST(Contacts, PairsThatPartAndTouchAgainKeepTheirOrderAndGetOneEndEach) {
   EXPECT_EQ(touching.size(), 4u);
 }
 
+// Persist reaches every component that takes it, past the body and collider in front that take
+// none, and a component added while the pair touches hears persist from the next step on.
+TEST(Contacts, AComponentAddedDuringAContactHearsItsPersists) {
+  ProbeScene s;
+  s.probe->transform().SetPosition({0.8f, 0});
+  const std::string first = s.Step();
+  s.target->AddComponent<ContactLog>(s.journal);
+  const std::string second = s.Step();
+  EXPECT_EQ(Of(s.journal, "target"),
+            (Lines{first + " begin probe", first + " persist probe", second + " persist probe", second + " persist probe"}));
+}
+
 // The partner of a collider that leaves physics gets its end; the one that left hears nothing more.
 TEST(Contacts, PartnerGetsEndWhenTheOtherLeaves) {
   struct Case {
