@@ -143,7 +143,7 @@ class GameObject {
   bool isTemplate_;
   bool destroyed_ = false;
   bool survives_ = false;
-  uint8_t steppingLists_ = 0;  // the scene's step lists it is on (Component step bits)
+  uint8_t steppingLists_ = 0;  // the scene's step lists that hold it parked (Component step bits)
   // A copy of a one-object template: once removed, it waits among the template's spares for the
   // template's next copy.
   ObjectId copiedFrom_{};

@@ -191,8 +191,8 @@ GameObject* Scene::FindByName(std::string_view name) const {
 
 void Scene::OnAttached(Component& component) {
   NoteChange();
-  frameSteppers_.Add(component.gameObject());
-  physicsSteppers_.Add(component.gameObject());
+  frameSteppers_.Add(component);
+  physicsSteppers_.Add(component);
   if (building_ || copying_) {
     if (building_) pendingCreates_.push_back(&component);
     return;  // a copy creates its components once the whole tree is in place

@@ -4,58 +4,73 @@
 
 namespace nk {
 
-void StepList::Add(GameObject& object) {
-  if ((object.steppingLists_ & mark_) != 0) return;
-  object.steppingLists_ |= mark_;
+bool StepList::Before(const Component& a, const Component& b) {
+  const uint64_t sa = a.object_->sequence_;
+  const uint64_t sb = b.object_->sequence_;
+  return sa < sb || (sa == sb && a.index_ < b.index_);
+}
+
+void StepList::Add(Component& component) {
+  // A parked object's components all come back when it is shown.
+  if ((component.stepsUnused_ & mark_) != 0 || Parked(*component.object_)) return;
   if (walking_) {
-    arrivals_.push_back(&object);
+    arrivals_.push_back(&component);
   } else {
-    Insert(object);
+    Insert(component);
   }
+}
+
+void StepList::Add(GameObject& object) {
+  for (const auto& c : object.components_) Add(*c);
 }
 
 void StepList::Unpark(GameObject& object) {
-  if ((object.steppingLists_ & parkedMark()) == 0) return;
-  object.steppingLists_ &= static_cast<uint8_t>(~parkedMark());
-  if (!walking_) {
-    Insert(object);
-    return;
+  if (!Parked(object)) return;
+  object.steppingLists_ &= static_cast<uint8_t>(~mark_);
+  for (const auto& owned : object.components_) {
+    Component& c = *owned;
+    if ((c.stepsUnused_ & mark_) != 0) continue;
+    if (!walking_) {
+      Insert(c);
+    } else if (Before(c, *components_[cursor_])) {
+      // Shown by a step: parts before the one stepping would have been passed over hidden, so they
+      // wait for the next walk; later ones are still met by this walk, as if they had never left.
+      arrivals_.push_back(&c);
+    } else {
+      Place(components_.begin() + static_cast<std::ptrdiff_t>(cursor_) + 1, c);
+    }
   }
-  // Shown by a step: an object after the one stepping is still met by this walk, as if it had
-  // never left; one before it would have been passed over hidden, so it waits for the next walk.
-  if (object.sequence_ < objects_[cursor_]->sequence_) {
-    arrivals_.push_back(&object);
-    return;
-  }
-  Place(objects_.begin() + static_cast<std::ptrdiff_t>(cursor_) + 1, object);
 }
 
-void StepList::Insert(GameObject& object) {
-  // Almost always the newest object; an older one that gains a component finds its place.
-  if (objects_.empty() || objects_.back()->sequence_ < object.sequence_) {
-    objects_.push_back(&object);
+void StepList::Insert(Component& component) {
+  // Almost always a part of the newest object; an older object that gains one finds its place.
+  if (components_.empty() || Before(*components_.back(), component)) {
+    components_.push_back(&component);
     return;
   }
-  Place(objects_.begin(), object);
+  Place(components_.begin(), component);
 }
 
-void StepList::Place(std::vector<GameObject*>::iterator from, GameObject& object) {
-  const auto at = std::upper_bound(from, objects_.end(), object.sequence_,
-                                   [](uint64_t sequence, const GameObject* o) { return sequence < o->sequence_; });
-  objects_.insert(at, &object);
+void StepList::Place(std::vector<Component*>::iterator from, Component& component) {
+  const auto at = std::upper_bound(from, components_.end(), &component,
+                                   [](const Component* a, const Component* b) { return Before(*a, *b); });
+  components_.insert(at, &component);
 }
 
 void StepList::MergeArrivals() {
-  for (GameObject* o : arrivals_) Insert(*o);
+  for (Component* c : arrivals_) {
+    // One that joined an object the walk then parked comes back with the others.
+    if (!Parked(*c->object_)) Insert(*c);
+  }
   arrivals_.clear();
 }
 
 void StepList::DropDestroyed() {
-  std::erase_if(objects_, [](const GameObject* o) { return o->destroyed_; });
+  std::erase_if(components_, [](const Component* c) { return c->object_->destroyed_; });
 }
 
 void StepList::Clear() {
-  objects_.clear();
+  components_.clear();
 }
 
 }  // namespace nk

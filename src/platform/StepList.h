@@ -1,11 +1,13 @@
 #pragma once
-// The objects of a scene that may have a per-frame (or a physics) step, in creation order, so the
-// frame walks a few hundred zombies, towers and shots instead of every tile of the map. An object
-// joins when a component is attached to it and leaves once each of its components has shown that
-// it has no such step (its base hook ran and marked it), or when it is removed. A hidden object
-// the walk comes across is parked: it stays listed but out of the walk until it is shown again, so
-// the hidden parts of a stage (a marker under every tile, closed panels) cost nothing per frame.
-// The walk itself applies the same tests as before: shown object, enabled and started component.
+// The components of a scene that may have a per-frame (or a physics) step, in creation order of
+// their objects and then in component order, so the frame walks the few hundred parts of zombies,
+// towers and shots that step instead of every part of every tile of the map. A component joins
+// when it is attached and leaves once it has shown that it has no such step (its base hook ran and
+// marked it; a mark is never taken back), or when its object is removed. The components of a
+// hidden object the walk comes across are parked: they are out of the walk until the object is
+// shown again, so the hidden parts of a stage (a marker under every tile, closed panels) cost
+// nothing per frame. The walk itself applies the same tests as always: shown object (read once per
+// object, at its first listed component), enabled and started component.
 #include <cstdint>
 #include <vector>
 
@@ -16,64 +18,64 @@ namespace nk {
 
 class StepList {
  public:
-  // `unusedMark` is the Component step bit this list is for.
+  // `unusedMark` is the Component step bit this list is for; GameObject::steppingLists_ has the
+  // same bit set while this list holds the object's components parked.
   explicit StepList(uint8_t unusedMark) : mark_(unusedMark) {}
 
+  void Add(Component& component);
+  // Every component of `object` (an object handed over from another scene).
   void Add(GameObject& object);
-  // `object` was shown: a parked object rejoins the walk.
+  // `object` was shown: the components of a parked object rejoin the walk.
   void Unpark(GameObject& object);
-  // Drops every object marked for destruction (at the end of the frame, before they go).
+  // Drops the components of every object marked for destruction (at the end of the frame).
   void DropDestroyed();
-  // Forgets every object; the caller resets the flags of the objects it keeps.
+  // Forgets every component; the caller resets the flags of the objects it keeps.
   void Clear();
 
-  // Runs `step` on every enabled, started component of every listed shown object, in creation order.
+  // Runs `step` on every enabled, started listed component of a shown object, in list order.
   template <class Step>
   void Run(Step step) {
     walking_ = true;
     size_t kept = 0;
-    // Index loop: an object shown by a step joins the walk ahead of the cursor (see Unpark).
-    for (cursor_ = 0; cursor_ < objects_.size(); ++cursor_) {
-      GameObject* o = objects_[cursor_];
-      if (RunObject(*o, step)) objects_[kept++] = o;
+    const GameObject* object = nullptr;
+    bool shown = false;
+    // Index loop: the parts of an object shown by a step join the walk ahead of the cursor.
+    for (cursor_ = 0; cursor_ < components_.size(); ++cursor_) {
+      Component& c = *components_[cursor_];
+      if (c.object_ != object) {
+        object = c.object_;
+        shown = object->activeInHierarchy_;
+        if (!shown) c.object_->steppingLists_ |= mark_;  // parked
+      }
+      if (shown && Visit(c, step)) components_[kept++] = &c;
     }
-    objects_.resize(kept);
+    components_.resize(kept);
     walking_ = false;
     MergeArrivals();
   }
 
  private:
-  // Steps one object; answers whether it stays listed.
+  // Steps one component; answers whether it stays listed.
   template <class Step>
-  bool RunObject(GameObject& o, Step& step) {
-    if (!o.activeInHierarchy_) {
-      o.steppingLists_ |= parkedMark();
-      return false;
-    }
-    bool steps = false;
-    // Index loop: a step may add components to its own object (they start next frame).
-    for (size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if ((c.stepsUnused_ & mark_) != 0) continue;
-      if (c.enabled_ && c.started_) step(c);
-      steps = steps || (c.stepsUnused_ & mark_) == 0;
-    }
-    if (!steps) o.steppingLists_ &= static_cast<uint8_t>(~mark_);
-    return steps;
+  bool Visit(Component& c, Step& step) {
+    if ((c.stepsUnused_ & mark_) != 0) return false;
+    if (c.enabled_ && c.started_) step(c);
+    return (c.stepsUnused_ & mark_) == 0;
   }
-  // The GameObject::steppingLists_ bit of an object this list holds but has parked.
-  uint8_t parkedMark() const { return static_cast<uint8_t>(mark_ << 4); }
-  void Insert(GameObject& object);
-  // Inserts in creation order among the objects from `from` on.
-  void Place(std::vector<GameObject*>::iterator from, GameObject& object);
+  // List order: the objects' creation order, then the components' order on their object.
+  static bool Before(const Component& a, const Component& b);
+  bool Parked(const GameObject& object) const { return (object.steppingLists_ & mark_) != 0; }
+  void Insert(Component& component);
+  // Inserts in list order among the components from `from` on.
+  void Place(std::vector<Component*>::iterator from, Component& component);
   void MergeArrivals();
 
-  std::vector<GameObject*> objects_;
-  // Objects that joined during a walk; their new components have not started, so nothing is missed.
-  std::vector<GameObject*> arrivals_;
+  std::vector<Component*> components_;
+  // Components that joined during a walk; they have not started, so nothing is missed.
+  std::vector<Component*> arrivals_;
   uint8_t mark_;
   bool walking_ = false;
-  size_t cursor_ = 0;  // the object the walk is at
+  size_t cursor_ = 0;  // the component the walk is at
 };
 
 }  // namespace nk

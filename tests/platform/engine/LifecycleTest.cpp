@@ -53,6 +53,16 @@ class Revealer : public Behaviour<Revealer> {
   }
 };
 
+// Adds a probe to another object from its per-frame step, once.
+class Adder : public Behaviour<Adder> {
+ public:
+  Ref<GameObject> target;
+  void OnFrame() override {
+    if (target) target->AddComponent<Probe>().label = "late";
+    target = nullptr;
+  }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { Journal().clear(); }
@@ -220,6 +230,28 @@ TEST_F(LifecycleTest, AnObjectShownByAStepStepsThisFrameWhenItComesLaterAndNextF
   EXPECT_EQ(Journal(), (std::vector<std::string>{"late.frame"}));
   f.Frames(1);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"late.frame", "early.frame", "late.frame"}));
+}
+
+// A part added by a step to a hidden object that the walk then passes over joins the others when
+// the object is shown, once.
+TEST_F(LifecycleTest, APartAddedToAHiddenObjectDuringAWalkStepsOnceWhenShown) {
+  Ref<GameObject> hidden;
+  Ref<Adder> adder;
+  EngineFixture f([&](Scene& s) {
+    adder = &s.CreateObject("adder").AddComponent<Adder>();
+    adder->SetEnabled(false);
+    hidden = &s.CreateObject("hidden");
+    hidden->AddComponent<Probe>().label = "old";
+    adder->target = hidden;
+  });
+  f.Frames(1);
+  hidden->SetActive(false);
+  adder->SetEnabled(true);
+  f.Frames(1);
+  Journal().clear();
+  hidden->SetActive(true);
+  f.Frames(1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"late.create", "late.start", "old.frame", "late.frame"}));
 }
 
 TEST_F(LifecycleTest, FindWithTagSeesOnlyShownObjectsAndNeverTemplates) {
