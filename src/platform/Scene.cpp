@@ -315,8 +315,8 @@ void Scene::FlushDestroyed() {
       GameObject* p = o->parent();
       if (p != nullptr && !p->destroyed_) std::erase(p->transform_.children_, o);
     }
-    frameSteppers_.DropDestroyed();
-    physicsSteppers_.DropDestroyed();
+    frameSteppers_.DropDestroyed(doomed_.front()->sequence_);
+    physicsSteppers_.DropDestroyed(doomed_.front()->sequence_);
     RemoveDoomed();
   }
 }

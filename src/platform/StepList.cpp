@@ -65,8 +65,13 @@ void StepList::MergeArrivals() {
   arrivals_.clear();
 }
 
-void StepList::DropDestroyed() {
-  std::erase_if(components_, [](const Component* c) { return c->object_->destroyed_; });
+void StepList::DropDestroyed(uint64_t firstSequence) {
+  // Only the parts from the first doomed object on are looked at: most of a night's removals are
+  // shots and effects, the newest objects.
+  const auto first = std::lower_bound(components_.begin(), components_.end(), firstSequence,
+                                      [](const Component* c, uint64_t sequence) { return c->object_->sequence_ < sequence; });
+  components_.erase(std::remove_if(first, components_.end(), [](const Component* c) { return c->object_->destroyed_; }),
+                    components_.end());
 }
 
 void StepList::Clear() {

@@ -27,8 +27,9 @@ class StepList {
   void Add(GameObject& object);
   // `object` was shown: the components of a parked object rejoin the walk.
   void Unpark(GameObject& object);
-  // Drops the components of every object marked for destruction (at the end of the frame).
-  void DropDestroyed();
+  // Drops the components of the objects marked for destruction (at the end of the frame), all of
+  // which were made at `firstSequence` or later.
+  void DropDestroyed(uint64_t firstSequence);
   // Forgets every component; the caller resets the flags of the objects it keeps.
   void Clear();
 
