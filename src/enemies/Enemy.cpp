@@ -68,11 +68,10 @@ void Enemy::OnFrame() {
   }
 }
 
-GameObject* Enemy::NearestBuilding(float& distance) const {
+GameObject* Enemy::NearestBuilding(Vec2 here, float& distance) const {
   distance = std::numeric_limits<float>::infinity();
   GameObject* best = nullptr;
   if (GameManager::_instance == nullptr) return best;
-  const Vec2 here = transform().position();
   for (const Ref<Building>& building : GameManager::_instance->allPlacedBuildings) {
     GameObject* object = ObjectOf(building);
     if (object == nullptr) continue;
@@ -86,20 +85,22 @@ GameObject* Enemy::NearestBuilding(float& distance) const {
 }
 
 void Enemy::UpdateTarget() {
+  // Read once: choosing and facing a target do not move the zombie.
+  const Vec2 here = transform().position();
   float buildingDistance = 0.0f;
-  GameObject* building = NearestBuilding(buildingDistance);
+  GameObject* building = NearestBuilding(here, buildingDistance);
   GameObject* hero = GameManager::_instance != nullptr ? GameManager::_instance->player.Get() : nullptr;
-  const float heroDistance = hero != nullptr ? Vec2::Distance(transform().position(), hero->transform().position())
+  const float heroDistance = hero != nullptr ? Vec2::Distance(here, hero->transform().position())
                                              : std::numeric_limits<float>::infinity();
   // Ties go to the building.
   hasPlayerAsTarget = hero != nullptr && buildingDistance > heroDistance;
   GameObject* target = hasPlayerAsTarget ? hero : building;
-  if (target != nullptr) Face(target->transform().position());
+  if (target != nullptr) Face(here, target->transform().position());
 }
 
-void Enemy::Face(Vec2 target) {
+void Enemy::Face(Vec2 here, Vec2 target) {
   Transform& t = transform();
-  t.SetRotation(AngleBetweenTwoPoints(t.position(), target) + 180.0f);
+  t.SetRotation(AngleBetweenTwoPoints(here, target) + 180.0f);
   Turned();
   GameObject* skin = skinTransform.Get();
   if (!isAnimated || skin == nullptr) return;

@@ -69,9 +69,10 @@ class Enemy : public Behaviour<Enemy> {
   Routine MoveRotation();
 
  private:
-  // The nearest placed building's object, or nullptr; `distance` is infinite without one.
-  GameObject* NearestBuilding(float& distance) const;
-  void Face(Vec2 target);
+  // The placed building nearest to `here`, or nullptr; `distance` is infinite without one.
+  GameObject* NearestBuilding(Vec2 here, float& distance) const;
+  // Turns from `here`, the zombie's position, towards `target`.
+  void Face(Vec2 here, Vec2 target);
   // Nothing turns a zombie but its start and Face (its body has a fixed rotation, its container
   // never turns), so the walking axis and the upright health bar are set here, once per turn,
   // instead of being derived again every frame.
