@@ -9,11 +9,6 @@ namespace {
 constexpr int kMaxStepsPerFrame = static_cast<int>(Time::kMaxFrame / Time::kFixedStep) + 1;
 }  // namespace
 
-Time::State& Time::state() {
-  static State s;
-  return s;
-}
-
 void Time::Reset() { state() = State{}; }
 
 void Time::BeginFrame(float realSeconds) {

@@ -39,7 +39,11 @@ class Time {
     uint64_t frame = 0;
     bool inPhysicsStep = false;
   };
-  static State& state();
+  // Here rather than behind a call: every step reads the frame time, a few thousand times a frame.
+  static State& state() { return state_; }
+  static State state_;
 };
+
+inline constinit Time::State Time::state_{};
 
 }  // namespace nk
