@@ -50,7 +50,9 @@ class ContactTracker final : public b2ContactListener {
   // Begin or end for every component of the target. True when the target was alive to hear it.
   bool Notify(ObjectId target, ObjectId other, Kind kind);
   // Persist for the components of `self` from `quiet` on, moving `quiet` past those that take none.
-  static void Persist(GameObject* self, GameObject* partner, uint16_t& quiet);
+  // Inlined into the delivery loop: it runs for both sides of every touching pair on every step,
+  // and a call of its own saved and restored its registers each time.
+  [[gnu::always_inline]] static inline void Persist(GameObject* self, GameObject* partner, uint16_t& quiet);
   // Whether `self` may still hear of its contact with `partner`.
   static bool Hears(const GameObject* self, const GameObject* partner, Kind kind);
   // After pairs left the list: every pair's place in it again.
