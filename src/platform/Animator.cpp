@@ -130,7 +130,11 @@ void Animator::ShowSprite() {
 }
 
 SpriteRenderer* Animator::Renderer() {
-  if (rendererIndex_ >= 0) return static_cast<SpriteRenderer*>(gameObject().componentAt(rendererIndex_));
+  if (rendererIndex_ < 0) return FindRenderer();
+  return static_cast<SpriteRenderer*>(gameObject().componentAt(rendererIndex_));
+}
+
+SpriteRenderer* Animator::FindRenderer() {
   SpriteRenderer* renderer = GetComponent<SpriteRenderer>();
   if (renderer != nullptr) rendererIndex_ = detail::IndexOf(renderer);
   return renderer;

@@ -63,6 +63,7 @@ class Animator : public Behaviour<Animator> {
   void Advance(float seconds);
   void ShowSprite();
   SpriteRenderer* Renderer();
+  SpriteRenderer* FindRenderer();
 
   std::shared_ptr<const AnimatorController> controller_;
   // Where the object's SpriteRenderer sits among its components, once found: the look-up ran for

@@ -41,12 +41,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return out;
 }
 
-Turn TurnOf(float degrees) {
-  const float r = degrees * kDeg2Rad;
-  // cos 0 is 1 and sin ±0 is ±0 exactly: the many objects that never turn skip the library call.
-  if (r == 0.0f) return {1.0f, r};
-  return {std::cos(r), std::sin(r)};
-}
+Turn TurnOfRadians(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
 }  // namespace math
 }  // namespace nk

@@ -87,8 +87,14 @@ float NormalizeDegrees(float degrees);
 // Critically damped smoothing towards `target`; keeps `velocity` between calls and never
 // overshoots. With a zero step the value stands still and the velocity is kept.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
-// The turn by `degrees` about the screen axis.
-Turn TurnOf(float degrees);
+// The turn by `radians` (not 0), from the maths library.
+Turn TurnOfRadians(float radians);
+// The turn by `degrees` about the screen axis. cos 0 is 1 and sin ±0 is ±0 exactly, so the many
+// objects that never turn skip the library call.
+inline Turn TurnOf(float degrees) {
+  const float r = degrees * kDeg2Rad;
+  return r == 0.0f ? Turn{1.0f, r} : TurnOfRadians(r);
+}
 inline Vec2 Rotate(Vec2 v, const Turn& t) { return {v.x * t.cos - v.y * t.sin, v.x * t.sin + v.y * t.cos}; }
 inline Vec2 Rotate(Vec2 v, float degrees) { return Rotate(v, TurnOf(degrees)); }
 // Unit axes of an object turned by `t` (or by `degrees`) about the screen axis.

@@ -22,13 +22,12 @@ Vec2 Transform::lossyScale() const {
   return p != nullptr ? Vec2::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
-// Many objects sit right under a root (every zombie under the zombies' container), so a root
-// parent's placement is read without another call.
-Transform::Placement Transform::world() const {
-  const Transform* p = ParentTransform(*this);
-  if (p == nullptr) return localPlacement();
-  const Placement up = p->parent_ == nullptr ? p->localPlacement() : p->world();
-  return {p->PlaceIn(up, localPosition_), Vec2::Scale(up.scale, localScale_), up.rotation + localRotation_};
+// A root's placement is its local one, read inline; many objects sit right under a root (every
+// zombie under the zombies' container), so their parent's placement costs no further call.
+Transform::Placement Transform::PlacementUnderParent() const {
+  const Transform& p = parent_->transform();
+  const Placement up = p.world();
+  return {p.PlaceIn(up, localPosition_), Vec2::Scale(up.scale, localScale_), up.rotation + localRotation_};
 }
 
 void Transform::WorkOutTurn(float worldDegrees) const {

@@ -19,7 +19,7 @@ class Transform {
 
   Vec2 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec2 p) { localPosition_ = p; }
-  Vec2 position() const { return parent_ == nullptr ? localPosition_ : world().position; }
+  Vec2 position() const { return world().position; }
   void SetPosition(Vec2 worldPosition);
 
   // Angles read back in [0, 360); any value may be set.
@@ -53,7 +53,7 @@ class Transform {
     Vec2 scale;
     float rotation;
   };
-  Placement world() const;
+  Placement world() const { return parent_ == nullptr ? localPlacement() : PlacementUnderParent(); }
 
   GameObject* parent() const { return parent_; }
   // A reparented child goes last among its new siblings. With `keepWorld` the object keeps its
@@ -69,6 +69,7 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   float RawWorldRotation() const;
+  Placement PlacementUnderParent() const;
   // `local` placed by `w`, this transform's own world placement.
   Vec2 PlaceIn(const Placement& w, Vec2 local) const {
     return w.position + math::Rotate(Vec2::Scale(w.scale, local), TurnAt(w.rotation));
