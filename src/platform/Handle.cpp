@@ -2,23 +2,17 @@
 
 namespace nk {
 
-std::vector<uint32_t>& HandleTable::freeSlots() {
-  static std::vector<uint32_t> slots;
-  return slots;
-}
-
 ObjectId HandleTable::Acquire(GameObject* object) {
-  auto& table = entries();
-  auto& free = freeSlots();
+  if (entries_.empty()) entries_.emplace_back();  // slot 0, never handed out
   uint32_t slot;
-  if (!free.empty()) {
-    slot = free.back();
-    free.pop_back();
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
   } else {
-    slot = static_cast<uint32_t>(table.size());
-    table.emplace_back();
+    slot = static_cast<uint32_t>(entries_.size());
+    entries_.emplace_back();
   }
-  Entry& e = table[slot];
+  Entry& e = entries_[slot];
   e.object = object;
   e.generation += 1;
   if (e.generation == 0) e.generation = 1;
@@ -26,11 +20,10 @@ ObjectId HandleTable::Acquire(GameObject* object) {
 }
 
 void HandleTable::Release(ObjectId id) {
-  auto& table = entries();
-  if (id.slot == 0 || id.slot >= table.size() || table[id.slot].generation != id.generation) return;
-  table[id.slot].object = nullptr;
-  table[id.slot].generation += 1;
-  freeSlots().push_back(id.slot);
+  if (id.slot == 0 || id.slot >= entries_.size() || entries_[id.slot].generation != id.generation) return;
+  entries_[id.slot].object = nullptr;
+  entries_[id.slot].generation += 1;
+  freeSlots_.push_back(id.slot);
 }
 
 }  // namespace nk

@@ -18,10 +18,11 @@ class HandleTable {
  public:
   static ObjectId Acquire(GameObject* object);
   static void Release(ObjectId id);
-  // The live object behind `id`, or nullptr once it has been removed.
+  // The live object behind `id`, or nullptr once it has been removed. Slot 0 is never handed out
+  // and keeps generation 0 with no object, so the empty id reads none without a test of its own.
   static GameObject* Resolve(ObjectId id) {
-    if (id.generation == 0 || id.slot >= entries().size()) return nullptr;
-    const Entry& e = entries()[id.slot];
+    if (id.slot >= entries_.size()) return nullptr;
+    const Entry& e = entries_[id.slot];
     return e.generation == id.generation ? e.object : nullptr;
   }
 
@@ -30,12 +31,10 @@ class HandleTable {
     GameObject* object = nullptr;
     uint32_t generation = 0;
   };
-  // Defined here so that every Resolve (each Ref read, thousands a frame) inlines it.
-  static std::vector<Entry>& entries() {
-    static std::vector<Entry> table(1);  // slot 0 stays unused
-    return table;
-  }
-  static std::vector<uint32_t>& freeSlots();
+  // Members rather than function-local statics: every Ref read (thousands a frame) inlines
+  // Resolve, and an empty vector is set up before any code runs, so no read pays a first-use check.
+  static inline std::vector<Entry> entries_;
+  static inline std::vector<uint32_t> freeSlots_;
 };
 
 }  // namespace nk
