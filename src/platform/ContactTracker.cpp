@@ -11,9 +11,11 @@ namespace nk {
 
 namespace {
 
-ObjectId OwnerOf(b2Fixture* fixture) {
-  return reinterpret_cast<const Collider2D*>(fixture->GetUserData().pointer)->gameObject().id();
+const Collider2D& ColliderOf(b2Fixture* fixture) {
+  return *reinterpret_cast<const Collider2D*>(fixture->GetUserData().pointer);
 }
+
+ObjectId OwnerOf(b2Fixture* fixture) { return ColliderOf(fixture).gameObject().id(); }
 
 // Game code only runs for objects that exist and are not on their way out.
 bool Alive(const GameObject* object) { return object != nullptr && !object->destroyed(); }
@@ -50,9 +52,11 @@ void ContactTracker::DeliverBeginsAndPersists() {
   }
   for (Pair& p : pairs_) {
     if (!p.touching || !(p.beganA || p.beganB)) continue;
-    // Objects only leave the handle table at the end of the frame, so one look-up serves both sides.
-    GameObject* a = HandleTable::Resolve(p.a);
-    GameObject* b = HandleTable::Resolve(p.b);
+    // While a pair touches, its contact is alive (Box2D reports the end before it lets a contact
+    // go, also when a fixture leaves), and so are the colliders on its fixtures and their objects:
+    // the objects its handles name, found without a look-up in the handle table.
+    GameObject* a = &ColliderOf(p.contact->GetFixtureA()).gameObject();
+    GameObject* b = &ColliderOf(p.contact->GetFixtureB()).gameObject();
     if (p.beganA) Persist(a, b, p.quietA);
     if (p.touching && p.beganB) Persist(b, a, p.quietB);
   }
