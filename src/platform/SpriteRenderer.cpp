@@ -62,6 +62,30 @@ Rect SpriteRenderer::WorldBounds() const {
   return r;
 }
 
+// No corner lies farther from the object's position than `reach` on either axis, and a rectangle
+// that holds its pivot covers the position, whatever the turn and scale. The corners as worked
+// out in floats stray from those bounds by a few float steps of the magnitudes involved at most;
+// the slack is some twenty times that. So a position beyond the view by more than reach and
+// slack is surely out, one inside by more than the slack surely overlaps, and only the rest need
+// the corners. The view tracker asks this of every shot every frame.
+bool SpriteRenderer::BoundsOverlap(const Rect& view) const {
+  const Transform::Placement w = transform().world();
+  const Vec2 p = w.position;
+  const Vec2 lo = -Vec2::Scale(pivot, size);
+  const Vec2 hi = lo + size;
+  const float reach = std::abs(w.scale.x) * std::max(std::abs(lo.x), std::abs(hi.x)) +
+                      std::abs(w.scale.y) * std::max(std::abs(lo.y), std::abs(hi.y));
+  const float slack = 1e-5f * (std::abs(p.x) + std::abs(p.y) + reach + 1.0f);
+  const float out = reach + slack;
+  if (p.x < view.min.x - out || p.x > view.max.x + out || p.y < view.min.y - out || p.y > view.max.y + out) {
+    return false;
+  }
+  const bool holdsPivot = pivot.x >= 0.0f && pivot.x <= 1.0f && pivot.y >= 0.0f && pivot.y <= 1.0f;
+  const bool wellInside = p.x >= view.min.x + slack && p.x <= view.max.x - slack && p.y >= view.min.y + slack &&
+                          p.y <= view.max.y - slack;
+  return (holdsPivot && wellInside) || WorldBounds().Overlaps(view);
+}
+
 void SpriteRenderer::OnEnable() { scene().view().Add(*this); }
 
 void SpriteRenderer::OnDisable() {

@@ -51,6 +51,9 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
   // Corners in sprite order: bottom-left, top-left, top-right, bottom-right of the image.
   std::array<Vec2, 4> WorldCorners() const;
   Rect WorldBounds() const;
+  // WorldBounds().Overlaps(view), answered from the position alone when it lies far enough inside
+  // or outside `view`.
+  bool BoundsOverlap(const Rect& view) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -41,8 +41,9 @@ class Transform {
   template <size_t N>
   std::array<Vec2, N> TransformPoints(const std::array<Vec2, N>& local) const {
     const Placement w = world();
+    const Turn& turn = TurnAt(w.rotation);
     std::array<Vec2, N> out;
-    for (size_t i = 0; i < N; ++i) out[i] = PlaceIn(w, local[i]);
+    for (size_t i = 0; i < N; ++i) out[i] = PlaceIn(w, turn, local[i]);
     return out;
   }
 
@@ -71,8 +72,9 @@ class Transform {
   float RawWorldRotation() const;
   Placement PlacementUnderParent() const;
   // `local` placed by `w`, this transform's own world placement.
-  Vec2 PlaceIn(const Placement& w, Vec2 local) const {
-    return w.position + math::Rotate(Vec2::Scale(w.scale, local), TurnAt(w.rotation));
+  Vec2 PlaceIn(const Placement& w, Vec2 local) const { return PlaceIn(w, TurnAt(w.rotation), local); }
+  static Vec2 PlaceIn(const Placement& w, const Turn& turn, Vec2 local) {
+    return w.position + math::Rotate(Vec2::Scale(w.scale, local), turn);
   }
   // The cosine and sine of `worldDegrees`, this transform's world rotation. They are kept for the
   // angle they were worked out for (compared bit for bit, so a cached value is the one the library

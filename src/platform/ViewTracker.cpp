@@ -83,7 +83,7 @@ void ViewTracker::ReportLeavers() {
   leaving_.clear();
   for (SpriteRenderer* r : reporting_) {
     if (r == nullptr) continue;
-    const bool inside = r->WorldBounds().Overlaps(view);
+    const bool inside = r->BoundsOverlap(view);
     if (inside) {
       r->seenInView_ = true;
     } else if (r->seenInView_) {

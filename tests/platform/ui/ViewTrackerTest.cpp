@@ -124,5 +124,48 @@ TEST(SpriteRenderer, NegativeScaleMirrorsTheCorners) {
   EXPECT_EQ(bounds.max, (Vec2{2, 2}));
 }
 
+// Points about both edges of [low, high], and about the lines as far beyond them as the drawings
+// below reach: well inside, a hair inside or outside, and well outside.
+std::vector<float> EdgeNeighbours(float low, float high) {
+  std::vector<float> xs;
+  for (const float edge : {0.0f, -0.25f, -0.5f, -0.75f, -1.0f, -1.5f, -3.0f, -4.5f, -6.0f}) {
+    for (const float d : {0.3f, 0.01f, 1e-3f, 1e-4f, 1e-5f, 1e-6f, 0.0f, -1e-6f, -1e-5f, -1e-4f, -1e-3f, -0.3f}) {
+      xs.push_back(low + edge + d);
+      xs.push_back(high - edge - d);
+    }
+  }
+  return xs;
+}
+
+// The view tracker answers from a drawing's position when it lies far enough inside or outside
+// the view; the answer must be the corners' own, right up to the view's edges, at any turn, scale,
+// pivot, size and distance from the origin.
+TEST(SpriteRenderer, OverlappingTheViewAgreesWithTheCorners) {
+  UiFixture f;
+  GameObject& o = f.scene().CreateObject("shot");
+  auto& sr = o.AddComponent<SpriteRenderer>("projectile.arrow");
+  int checked = 0;
+  for (const float far : {0.0f, 3000.0f}) {
+    const Rect view{{far - 8.0f, -5.0f}, {far + 8.0f, 5.0f}};
+    for (const Vec2 pivot : {Vec2{0.5f, 0.5f}, Vec2{0.0f, 1.0f}, Vec2{1.0f, 0.0f}, Vec2{1.5f, -0.5f}}) {
+      for (const float angle : {0.0f, 37.0f, 90.0f, 181.0f, -45.0f}) {
+        for (const Vec2 scale : {Vec2{1.0f, 1.0f}, Vec2{-2.0f, 0.5f}, Vec2{1e-3f, 1e-3f}}) {
+          for (const Vec2 size : {Vec2{0.5f, 0.25f}, Vec2{3.0f, -1.0f}}) {
+            for (const float x : EdgeNeighbours(view.min.x, view.max.x)) {
+              sr.pivot = pivot;
+              sr.size = size;
+              o.transform().SetPosition({x, 0.0f});
+              o.transform().SetRotation(angle);
+              o.transform().SetLocalScale(scale);
+              EXPECT_EQ(sr.BoundsOverlap(view), sr.WorldBounds().Overlaps(view)) << x << " " << angle << " " << pivot.x;
+              ++checked;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
 }  // namespace
 }  // namespace nk
