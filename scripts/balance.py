@@ -61,11 +61,26 @@ def boss_costs(run):
     return [len(day.get("fell", [])) for day in run["days"] if day.get("night") == "bigBoss"]
 
 
+def boss_nights(run):
+    """The boss nights (big and baby) the run lived through."""
+    return [day for day in run["days"] if day.get("night") in ("bigBoss", "babyBoss") and day.get("survived")]
+
+
+def unfelt(day):
+    """A boss night that cost nothing the player can see: no building lost, none left under half its health."""
+    return not day.get("fell") and not day.get("hurt")
+
+
 def boss_nights_unfelt(run):
-    """Boss nights (big and baby) the run lived through that cost nothing it can see: no building lost,
-    none left under half its health; and the number of boss nights it played."""
-    nights = [day for day in run["days"] if day.get("night") in ("bigBoss", "babyBoss") and day.get("survived")]
-    return sum(1 for d in nights if not d.get("fell") and not d.get("hurt")), len(nights)
+    """How many boss nights of the run cost nothing, and how many it played."""
+    nights = boss_nights(run)
+    return sum(1 for d in nights if unfelt(d)), len(nights)
+
+
+def list_unfelt(runs):
+    """One line per boss night that cost nothing, so each can be replayed with its stage and seed."""
+    return [f"stage {r['stage']} seed {r['seed']} day {d['day']} ({d['night']})"
+            for r in runs for d in boss_nights(r) if unfelt(d)]
 
 
 def figures(runs, days):
@@ -73,8 +88,8 @@ def figures(runs, days):
     losses = [survived(r) + 1 for r in runs if survived(r) < days]
     first = collections.Counter(k for k in map(first_fallen, runs) if k)
     costs = [c for r in runs for c in boss_costs(r)]
-    unfelt = [boss_nights_unfelt(r) for r in runs]
-    return {"unfelt": (sum(u for u, _ in unfelt), sum(n for _, n in unfelt)),"alive": alive, "losses": losses, "first": first.most_common(2), "bossCost": costs,
+    quiet = [boss_nights_unfelt(r) for r in runs]
+    return {"unfelt": (sum(u for u, _ in quiet), sum(n for _, n in quiet)), "alive": alive, "losses": losses, "first": first.most_common(2), "bossCost": costs,
             "reached": sum(1 for r in runs if survived(r) >= days - 1), "unlocked": sum(r["unlocked"] for r in runs),
             "nineNights": sum(1 for r in runs if survived(r) >= 9)}
 
@@ -157,6 +172,7 @@ def main():
     text = table(results, args.runs, args.days)
     write_doc(text)
     print(text)
+    print("\n".join(["", "Boss nights that cost nothing:"] + (list_unfelt(runs) or ["none"])))
 
 
 if __name__ == "__main__":
