@@ -22,12 +22,14 @@ bool AudioSource::CanPlay() const {
 
 void AudioSource::Play() {
   if (!CanPlay()) return;
+  RejoinFrameWalk();
   startFrame_ = Time::frameCount();
   StartVoice(0.0f);
 }
 
 void AudioSource::PlayDelayed(float realSeconds) {
   if (!CanPlay()) return;
+  RejoinFrameWalk();
   startFrame_ = Time::frameCount();
   if (realSeconds <= 0.0f) {
     StartVoice(0.0f);
@@ -56,7 +58,13 @@ void AudioSource::StartVoice(float startAt) {
 }
 
 void AudioSource::OnFrame() {
-  if (phase_ == Phase::Stopped || startFrame_ == Time::frameCount()) return;
+  // A stopped source waits out of the walk (most of a night's are) until it is started again;
+  // the frame of that start is passed over below wherever the source is stepped from.
+  if (phase_ == Phase::Stopped) {
+    LeaveFrameWalk();
+    return;
+  }
+  if (startFrame_ == Time::frameCount()) return;
   const float seconds = Time::unscaledDeltaTime();
   if (phase_ == Phase::Playing) {
     AdvancePlayback(seconds);

@@ -18,6 +18,12 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
+void Component::RejoinFrameWalk() {
+  if ((stepsUnused_ & kNoFrameStep) == 0) return;  // still in the walk
+  stepsUnused_ &= static_cast<uint8_t>(~kNoFrameStep);
+  scene().OnFrameWorkGiven(*this);
+}
+
 void Component::StartRoutine(Routine routine, const GameObject* codeOwner) {
   scene().routines().Start(std::move(routine), object_->id(), codeOwner != nullptr ? codeOwner->id() : ObjectId{});
 }

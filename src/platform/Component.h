@@ -91,6 +91,13 @@ class Component {
   virtual void CloneOver(Component& spare) const = 0;
 
  protected:
+  // For a per-frame step that has nothing to do until the component is given work: called from
+  // OnFrame, it takes the component out of the frame walk, and RejoinFrameWalk puts it back in its
+  // place. One that rejoins during a walk is stepped from the next walk on, so the frame in which
+  // it was given work must be one its step would pass over anyway.
+  void LeaveFrameWalk() { stepsUnused_ |= kNoFrameStep; }
+  void RejoinFrameWalk();
+
   // CloneOver for class T: the spare's old state ends and a copy of `source` takes its place.
   template <class T>
   static void Recast(Component& spare, const T& source) {
@@ -98,8 +105,6 @@ class Component {
     old->~T();
     new (old) T(source);
   }
-
- public:
 
  private:
   friend class ContactTracker;

@@ -4,6 +4,8 @@
 // handles that point into the template to the matching parts of the copy.
 #include <cstdint>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/Handle.h"
 
@@ -16,8 +18,14 @@ Component* ComponentAt(GameObject* object, int index);
 ObjectId IdOf(const GameObject* object);
 ObjectId IdOf(const Component* component);
 int IndexOf(const Component* component);
-// Inside a template copy, the copy's id for an id of the template tree; otherwise `id` itself.
-ObjectId RemapForCopy(ObjectId id);
+// Template part → copy part, set only while a template is copied.
+using CopyMap = std::vector<std::pair<ObjectId, ObjectId>>;
+inline constinit thread_local CopyMap* copyMap = nullptr;
+// The copy's id for an id of the template tree being copied; otherwise `id` itself.
+ObjectId RemapInCopy(ObjectId id);
+// Handles are copied millions of times a night and almost never inside a template copy, so that
+// test is made here and only a copy looks through its map.
+inline ObjectId RemapForCopy(ObjectId id) { return copyMap == nullptr ? id : RemapInCopy(id); }
 }  // namespace detail
 
 template <class T>

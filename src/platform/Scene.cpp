@@ -14,17 +14,9 @@
 
 namespace nk {
 
-namespace {
-
-// While a template is copied, handles into the template tree are redirected to the copy.
-thread_local std::vector<std::pair<ObjectId, ObjectId>>* g_copyMap = nullptr;
-
-}  // namespace
-
 namespace detail {
-ObjectId RemapForCopy(ObjectId id) {
-  if (g_copyMap == nullptr) return id;
-  for (const auto& [from, to] : *g_copyMap) {
+ObjectId RemapInCopy(ObjectId id) {
+  for (const auto& [from, to] : *copyMap) {
     if (from == id) return to;
   }
   return id;
@@ -72,7 +64,7 @@ GameObject* Scene::CloneTree(const GameObject& source, GameObject* parent) {
     copy->transform_.parent_ = parent;
     parent->transform_.children_.push_back(copy);
   }
-  g_copyMap->emplace_back(source.id(), copy->id());
+  detail::copyMap->emplace_back(source.id(), copy->id());
   for (GameObject* child : source.transform().children()) CloneTree(*child, copy);
   return copy;
 }
@@ -80,7 +72,7 @@ GameObject* Scene::CloneTree(const GameObject& source, GameObject* parent) {
 GameObject* Scene::FinishCopy(GameObject* root) {
   // Components are copied once every object of the tree exists, so that handles between any two
   // parts of the template can be remapped.
-  for (const auto& [from, to] : *g_copyMap) {
+  for (const auto& [from, to] : *detail::copyMap) {
     const GameObject* source = HandleTable::Resolve(from);
     GameObject* copy = HandleTable::Resolve(to);
     copy->components_.reserve(source->components_.size());
@@ -91,15 +83,15 @@ GameObject* Scene::FinishCopy(GameObject* root) {
 
 GameObject* Scene::Instantiate(const GameObject& tmpl) {
   // The kept list serves every copy; a copy begun inside another (never by the engine) has its own.
-  std::vector<std::pair<ObjectId, ObjectId>> nested;
-  auto* ids = g_copyMap == nullptr ? &copyIds_ : &nested;
+  detail::CopyMap nested;
+  auto* ids = detail::copyMap == nullptr ? &copyIds_ : &nested;
   ids->clear();
-  auto* outer = std::exchange(g_copyMap, ids);
+  auto* outer = std::exchange(detail::copyMap, ids);
   const bool wasCopying = std::exchange(copying_, true);
   GameObject* root = ReuseSpare(tmpl);
   if (root == nullptr) root = FinishCopy(CloneTree(tmpl, nullptr));
   if (tmpl.transform().children().empty()) root->copiedFrom_ = tmpl.id();
-  g_copyMap = outer;
+  detail::copyMap = outer;
   copying_ = wasCopying;
   root->RefreshActive(true);  // runs the creation steps of every shown part, inside this call
   return root;
@@ -115,7 +107,7 @@ GameObject* Scene::ReuseSpare(const GameObject& tmpl) {
     copy->Renew();
     copy->CopySettingsFrom(tmpl);
     objects_.push_back(std::move(spare));
-    g_copyMap->emplace_back(tmpl.id(), copy->id());
+    detail::copyMap->emplace_back(tmpl.id(), copy->id());
     for (size_t i = 0; i < tmpl.components_.size(); ++i) {
       tmpl.components_[i]->CloneOver(*copy->components_[i]);
       copy->Adopt(*copy->components_[i], static_cast<int>(i));

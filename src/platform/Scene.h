@@ -81,6 +81,8 @@ class Scene {
   void OnActivated(GameObject& object);
   void OnDeactivated(GameObject& object);
   void OnEnabledChanged(Component& component);
+  // A component that left the frame walk with nothing to do has work again.
+  void OnFrameWorkGiven(Component& component) { frameSteppers_.Add(component); }
 
  private:
   struct PendingStart {
@@ -109,7 +111,7 @@ class Scene {
   std::vector<GameObject*> marked_;  // marked for destruction since the last removal round
   std::vector<GameObject*> doomed_;  // this round's
   std::vector<Component*> pendingCreates_;
-  std::vector<std::pair<ObjectId, ObjectId>> copyIds_;  // template part → copy part, while copying
+  detail::CopyMap copyIds_;  // template part → copy part, while copying
   StepList frameSteppers_{Component::kNoFrameStep};
   StepList physicsSteppers_{Component::kNoPhysicsStep};
   std::unique_ptr<PhysicsWorld> physics_;

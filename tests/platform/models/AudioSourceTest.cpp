@@ -205,6 +205,15 @@ TEST(AudioStartFrameTest, TheStartFrameNeverCountsWhicheverComponentStepsFirst) 
     EXPECT_EQ(source->time(), 0.0f) << "starter first: " << starterFirst;
     f.Frames(1, kStep);
     EXPECT_EQ(source->time(), kStep) << "starter first: " << starterFirst;
+    // Once played out, the source sits idle for a few frames; a new start keeps the same rule.
+    f.Frames(5, kStep);
+    ASSERT_FALSE(source->isPlaying());
+    starter->onFrame = Time::frameCount() + 1;
+    f.Frames(1, kStep);
+    EXPECT_TRUE(source->isPlaying()) << "starter first: " << starterFirst;
+    EXPECT_EQ(source->time(), 0.0f) << "starter first: " << starterFirst;
+    f.Frames(2, kStep);
+    EXPECT_EQ(source->time(), 2 * kStep) << "starter first: " << starterFirst;
   }
 }
 
