@@ -181,9 +181,13 @@ void PhysicsWorld::QueryBoth(b2QueryCallback& query, const b2AABB& box) const {
 
 void PhysicsWorld::PullTransforms() {
   for (Rigidbody2D* r : bodies_) {
-    const Transform& t = r->transform();
-    const Vec2 position = t.position();
-    const float rotation = t.rotation();
+    const Transform::Placement placed = r->transform().world();  // one walk up for both
+    const Vec2 position = placed.position;
+    if (std::bit_cast<uint32_t>(placed.rotation) != std::bit_cast<uint32_t>(r->readAngle_)) {
+      r->readAngle_ = placed.rotation;
+      r->readRotation_ = math::NormalizeDegrees(placed.rotation);
+    }
+    const float rotation = r->readRotation_;
     if (!Moved(position, FromB2(r->body_->GetPosition())) && !Turned(rotation, r->syncedRotation_)) continue;
     r->body_->SetTransform(ToB2(position), rotation * math::kDeg2Rad);
     r->syncedRotation_ = rotation;
