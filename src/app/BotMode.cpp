@@ -34,28 +34,39 @@ constexpr Vec2 kPanelAway{0.0f, -2.0f};
 
 // Every this many fight beats (a tenth of a second each) the bot looks at its buildings' health.
 constexpr int kHealthLookBeats = 20;
-// A building that dropped under this share of its health in the night counts as badly hurt.
+// A building the night took at least this share of its full health from counts as badly hurt.
+// What it took is measured from its health at dusk: one already worn from earlier nights (a
+// daybreak repairs only part of the damage) is not hurt by a night that leaves it alone.
 constexpr float kBadlyHurt = 0.5f;
 
-// The lowest share of its health each building has shown tonight, by its tiles.
-using LowestHealth = std::map<json, float>;
+// A share of its full health per building, by its tiles.
+using HealthShares = std::map<json, float>;
 
-void NoteHealth(const json& buildings, LowestHealth& lowest) {
+float ShareOf(const json& building) {
+  const float most = building.value("maxHealth", 0.0f);
+  return most > 0.0f ? building.value("health", 0.0f) / most : 1.0f;
+}
+
+// Keeps the lowest share each building has shown tonight.
+void NoteHealth(const json& buildings, HealthShares& lowest) {
   for (const json& b : buildings) {
-    const float most = b.value("maxHealth", 0.0f);
-    if (most <= 0.0f) continue;
-    const float share = b.value("health", 0.0f) / most;
+    const float share = ShareOf(b);
     const auto [seen, fresh] = lowest.emplace(b.at("tiles"), share);
     if (!fresh) seen->second = std::min(seen->second, share);
   }
 }
 
-// The kinds of the buildings of `standing` that dropped under half their health.
-std::vector<std::string> BadlyHurt(const json& standing, const LowestHealth& lowest) {
+// The kinds of the buildings of `standing` from which the night took at least half their health,
+// against their health in `dusk`.
+std::vector<std::string> BadlyHurt(const json& dusk, const json& standing, const HealthShares& lowest) {
+  HealthShares atDusk;
+  for (const json& b : dusk) atDusk.emplace(b.at("tiles"), ShareOf(b));
   std::vector<std::string> hurt;
   for (const json& b : standing) {
     const auto seen = lowest.find(b.at("tiles"));
-    if (seen != lowest.end() && seen->second < kBadlyHurt) hurt.push_back(b.at("type").get<std::string>());
+    const auto start = atDusk.find(b.at("tiles"));
+    if (seen == lowest.end() || start == atDusk.end()) continue;
+    if (start->second - seen->second >= kBadlyHurt) hurt.push_back(b.at("type").get<std::string>());
   }
   return hurt;
 }
@@ -176,7 +187,7 @@ void BotMode::PlayDay(bool quiet) {
 
 NightLosses BotMode::PlayNight() {
   const json before = view_.State().at("buildings");
-  LowestHealth lowest;
+  HealthShares lowest;
   int beats = 0;
   for (;;) {
     while (view_.IsNight() && !view_.IsGameOver()) {
@@ -187,7 +198,7 @@ NightLosses BotMode::PlayNight() {
     if (!view_.IsGameOver() || !HeroDied() || !pilot_.WatchSecondChanceAd() || view_.IsGameOver()) break;
   }
   const json after = view_.State().at("buildings");
-  return {Fallen(before, after), BadlyHurt(after, lowest)};
+  return {Fallen(before, after), BadlyHurt(before, after, lowest)};
 }
 
 bool BotMode::HeroDied() const {
