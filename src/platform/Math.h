@@ -3,6 +3,8 @@
 // several game formulas are specified in 32-bit floats and their results depend on it.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace nk {
 
@@ -76,6 +78,17 @@ namespace math {
 
 inline constexpr float kRad2Deg = 57.29578f;
 inline constexpr float kDeg2Rad = 0.017453292f;
+
+// Whether two floats have the same bits: a value kept for one is then exactly the value for the
+// other (== would take −0 for 0 and never match a NaN). By copy, since the browser build's
+// standard library has no std::bit_cast.
+inline bool SameBits(float a, float b) {
+  uint32_t x = 0;
+  uint32_t y = 0;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
 
 inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }

@@ -183,7 +183,7 @@ void PhysicsWorld::PullTransforms() {
   for (Rigidbody2D* r : bodies_) {
     const Transform::Placement placed = r->transform().world();  // one walk up for both
     const Vec2 position = placed.position;
-    if (std::bit_cast<uint32_t>(placed.rotation) != std::bit_cast<uint32_t>(r->readAngle_)) {
+    if (!math::SameBits(placed.rotation, r->readAngle_)) {
       r->readAngle_ = placed.rotation;
       r->readRotation_ = math::NormalizeDegrees(placed.rotation);
     }

@@ -2,7 +2,6 @@
 // Position, rotation about the screen axis and scale of an object, relative to its parent.
 // World values are derived on read; setting a world value stores the matching local one.
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -81,7 +80,7 @@ class Transform {
   // would give again), and most objects keep their angle for many reads: a zombie's children and
   // every corner of its drawing turn by the zombie's angle.
   const Turn& TurnAt(float worldDegrees) const {
-    if (std::bit_cast<uint32_t>(worldDegrees) != std::bit_cast<uint32_t>(turnDegrees_)) WorkOutTurn(worldDegrees);
+    if (!math::SameBits(worldDegrees, turnDegrees_)) WorkOutTurn(worldDegrees);
     return turn_;
   }
   void WorkOutTurn(float worldDegrees) const;
