@@ -18,6 +18,8 @@ float Vec2::Angle(Vec2 a, Vec2 b) {
 namespace math {
 
 float NormalizeDegrees(float degrees) {
+  // Most angles read back are in range already, and fmod would give them back unchanged.
+  if (degrees >= 0.0f && degrees < 360.0f) return degrees;
   float d = std::fmod(degrees, 360.0f);
   if (d < 0.0f) d += 360.0f;
   // fmod of a tiny negative value can round up to exactly 360.

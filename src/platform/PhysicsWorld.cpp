@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/Collider2D.h"
 #include "platform/ContactTracker.h"
@@ -45,11 +44,9 @@ bool Turned(float a, float b) {
   return std::min(d, 360.0f - d) > kTurnTolerance;
 }
 
-// The component as a collider, or nullptr. Collider2D is final, so its exact type answers what a
-// dynamic_cast would, for a tenth of the cost: every object marked for destruction is walked.
-Collider2D* AsCollider(Component* component) {
-  return typeid(*component) == typeid(Collider2D) ? static_cast<Collider2D*>(component) : nullptr;
-}
+// The component as a collider, or nullptr, through the kept answers GetComponent uses: every
+// object marked for destruction is walked.
+Collider2D* AsCollider(Component* component) { return detail::CastTo<Collider2D>(component); }
 
 Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
@@ -183,11 +180,7 @@ void PhysicsWorld::PullTransforms() {
   for (Rigidbody2D* r : bodies_) {
     const Transform::Placement placed = r->transform().world();  // one walk up for both
     const Vec2 position = placed.position;
-    if (!math::SameBits(placed.rotation, r->readAngle_)) {
-      r->readAngle_ = placed.rotation;
-      r->readRotation_ = math::NormalizeDegrees(placed.rotation);
-    }
-    const float rotation = r->readRotation_;
+    const float rotation = math::NormalizeDegrees(placed.rotation);
     if (!Moved(position, FromB2(r->body_->GetPosition())) && !Turned(rotation, r->syncedRotation_)) continue;
     r->body_->SetTransform(ToB2(position), rotation * math::kDeg2Rad);
     r->syncedRotation_ = rotation;

@@ -56,11 +56,6 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   b2Body* body_ = nullptr;
   float syncedRotation_ = 0.0f;  // the object rotation (degrees) the body last took or gave
   Vec2 pulled_{};                // where the body stood before the world step
-  // The object's world angle as last read before a step (not brought into [0, 360)) and that
-  // angle brought into range: most bodies keep their angle for many steps, and bringing it into
-  // range costs a library call.
-  float readAngle_ = 0.0f;
-  float readRotation_ = 0.0f;
   size_t slot_ = 0;              // index in the world's body list
 };
 

@@ -3,7 +3,6 @@
 // World values are derived on read; setting a world value stores the matching local one.
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
