@@ -45,8 +45,9 @@ constexpr int kProducers = 4;
 constexpr int kSavedBuildings = 100;  // as a save is budgeted; stage 1's sites take 76
 constexpr int kTimedSaves = 2000;
 
-// Times `timed` once per iteration after the untimed `between`, and reports its median and 99th
-// percentile, its heap allocations and the game seconds it simulates per wall-clock second.
+// Runs `between` untimed and then `timed`, which answers how many seconds its own work took, once
+// per iteration, and reports the median and 99th percentile, the heap allocations of `timed` and the
+// game seconds it simulates per wall-clock second.
 template <class Between, class Timed>
 void TimeFrames(benchmark::State& state, Between between, Timed timed) {
   std::vector<double> micros;
@@ -56,11 +57,8 @@ void TimeFrames(benchmark::State& state, Between between, Timed timed) {
   for (auto _ : state) {
     between();
     const long before = g_allocations.load();
-    const auto t0 = std::chrono::steady_clock::now();
-    timed();
-    const auto t1 = std::chrono::steady_clock::now();
+    const double seconds = timed();
     allocations += g_allocations.load() - before;
-    const double seconds = std::chrono::duration<double>(t1 - t0).count();
     state.SetIterationTime(seconds);
     wall += seconds;
     micros.push_back(seconds * 1e6);
@@ -70,6 +68,14 @@ void TimeFrames(benchmark::State& state, Between between, Timed timed) {
   state.counters["p99_us"] = Percentile(micros, 0.99);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
   state.counters["game_s_per_wall_s"] = frames * kFrame / wall;
+}
+
+// Seconds `work` takes.
+template <class Work>
+double SecondsOf(Work work) {
+  const auto t0 = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 // The scene's size: every frame visits each object, every physics step each collider's body.
@@ -89,7 +95,7 @@ void NightFrames(benchmark::State& state, size_t zombies) {
   Stage stage(NK_TEST_ASSETS);
   Night night(stage, zombies);
   const long killsBefore = Night::Kills();
-  TimeFrames(state, [&] { night.Hold(); }, [&] { stage.engine().RunFrame(kFrame); });
+  TimeFrames(state, [&] { night.Hold(); }, [&] { return SecondsOf([&] { stage.engine().RunFrame(kFrame); }); });
   state.counters["towers"] = Night::Towers();
   state.counters["soldiers"] = Night::Soldiers();
   state.counters["zombies"] = static_cast<double>(EnemySpawner::_instance->enemies.size());
@@ -102,28 +108,18 @@ void NightFrames(benchmark::State& state, size_t zombies) {
 void BM_WorstNightFrame(benchmark::State& state) { NightFrames(state, kZombies); }
 BENCHMARK(BM_WorstNightFrame)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
-// Box2D's world step alone (with the write-back of the bodies it moved), on the night's own bodies:
-// each iteration plays a whole frame and the physics stage up to the step untimed, then times the
-// step; the contacts it found are delivered, untimed, before the next frame.
+// Box2D's world step (with the write-back of the bodies it moved) inside the night's own frames: each
+// iteration plays frames as BM_WorstNightFrame does until one has taken a step, and reports how long
+// that step took, so the step is the very one the frame's figure holds, of the same world.
 void BM_WorstNightBareWorldStep(benchmark::State& state) {
   Stage stage(NK_TEST_ASSETS);
   Night night(stage, kZombies);
-  Scene& scene = stage.engine().scene();
-  bool stepped = false;
-  const auto upToTheStep = [&] {
-    if (stepped) {
-      scene.physics().DispatchContacts();
-      Time::SetInPhysicsStep(false);
-    }
-    night.Frame();
-    Time::SetInPhysicsStep(true);
-    scene.physics().PullTransforms();
-    scene.RunPhysicsHooks();
-    stepped = true;
+  const PhysicsWorld& physics = stage.engine().scene().physics();
+  const auto upToAStep = [&] {
+    const uint64_t before = physics.stepsTaken();
+    while (physics.stepsTaken() == before) night.Frame();
   };
-  TimeFrames(state, upToTheStep, [&] { scene.physics().Advance(Time::fixedDeltaTime()); });
-  scene.physics().DispatchContacts();
-  Time::SetInPhysicsStep(false);
+  TimeFrames(state, upToAStep, [&] { return physics.lastStepSeconds(); });
 }
 BENCHMARK(BM_WorstNightBareWorldStep)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
@@ -145,7 +141,7 @@ void BM_QuietDayFrame(benchmark::State& state) {
         HoldClock(kDayFrom, kDayUntil);
         Audio::TakeStarted();
       },
-      [&] { stage.engine().RunFrame(kFrame); });
+      [&] { return SecondsOf([&] { stage.engine().RunFrame(kFrame); }); });
   CountScene(state, stage.engine().scene());
 }
 BENCHMARK(BM_QuietDayFrame)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
@@ -158,7 +154,7 @@ void BM_StageSave(benchmark::State& state) {
   for (int i = 1; i < kSavedBuildings; ++i) stage.Place(Night::KindOf(i));
   Stage::LiftPointer();
   stage.Run("frames 60");
-  TimeFrames(state, [] {}, [] { RunSaver::current->Save(); });
+  TimeFrames(state, [] {}, [] { return SecondsOf([] { RunSaver::current->Save(); }); });
   state.counters["buildings"] = static_cast<double>(Stage::Placed().size());
   CountScene(state, stage.engine().scene());
 }

@@ -16,6 +16,8 @@
 #include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
 #include "progression/Tutorial.h"
 #include "scenes/StageScene.h"
@@ -190,8 +192,9 @@ void Night::Refill() {
 
 int Night::ShotsInFlight() const {
   int n = 0;
-  for (const auto& object : stage_.engine().scene().objects()) {
-    if (!object->destroyed() && object->activeInHierarchy() && object->GetComponent<Bullet>() != nullptr) ++n;
+  for (const Rigidbody2D* body : stage_.engine().scene().physics().bodies()) {
+    const GameObject& object = body->gameObject();
+    if (!object.destroyed() && object.activeInHierarchy() && object.GetComponent<Bullet>() != nullptr) ++n;
   }
   return n;
 }

@@ -85,6 +85,7 @@ class Night {
   static std::vector<SpawnBuilding*> Barracks();
   static void Heal();
   void Refill();
+  // Every shot flies on a body of its own, so the physics world's few hundred bodies hold them all.
   int ShotsInFlight() const;
   void KeepShotsFlying();
   void Sample();

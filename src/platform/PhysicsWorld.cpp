@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Collider2D.h"
@@ -188,6 +189,7 @@ void PhysicsWorld::PullTransforms() {
 }
 
 void PhysicsWorld::Advance(float dt) {
+  const auto start = std::chrono::steady_clock::now();
   for (Rigidbody2D* r : bodies_) {
     // Where each moving body stood, so only bodies the step moved write back.
     r->pulled_ = FromB2(r->body_->GetPosition());
@@ -197,6 +199,8 @@ void PhysicsWorld::Advance(float dt) {
   for (Rigidbody2D* r : bodies_) {
     if (r->type_ != BodyType::Static) WriteBack(*r);
   }
+  lastStepSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ++stepsTaken_;
 }
 
 void PhysicsWorld::RestIfIdle(b2Body& body) {

@@ -54,8 +54,15 @@ class PhysicsWorld {
   void PullTransforms();
   // The world step; moving bodies then write their positions back to their objects.
   void Advance(float dt);
+  // How long the last Advance took (wall clock) and how many have run: the frame budget measures the
+  // rest of a frame against the step the frame itself took.
+  double lastStepSeconds() const { return lastStepSeconds_; }
+  uint64_t stepsTaken() const { return stepsTaken_; }
   // Contact begin, then persist for every touching pair, then end, to every component of both objects.
   void DispatchContacts();
+
+  // The bodies in physics, in no particular order.
+  const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
 
   // --- Scene side ---
   // `object` was marked for destruction: its colliders leave after the next step's contacts.
@@ -104,6 +111,8 @@ class PhysicsWorld {
   mutable std::vector<Collider2D*> candidates_;  // scratch for PointerColliderAt, run every frame
   std::array<uint16_t, kLayerCount> masks_;
   uint64_t nextSequence_ = 0;
+  double lastStepSeconds_ = 0.0;
+  uint64_t stepsTaken_ = 0;
   bool unloading_ = false;
 };
 
