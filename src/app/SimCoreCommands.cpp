@@ -99,7 +99,7 @@ std::string Set(const Command& c) {
     if (!SimRunner::ParseInt(c.words[2], day) || day < 1 || day > 1000000) {
       return "day must be a whole number from 1 to 1000000";
     }
-    clock->dayNum = day;
+    clock->SetDay(day);
   } else if (field == "time") {
     // The clock counts up through one day; a time outside it would never reach the next.
     if (value < 0.0f || value > DayNightManager::kDayLength) return "time must be from 0 to 360";

@@ -146,6 +146,11 @@ float DayNightManager::SecondsToNightfall() const {
 
 void DayNightManager::SetText() { ShowDay("Day "); }
 
+void DayNightManager::SetDay(int32_t day) {
+  dayNum = day;
+  ShowDay("DAY ");
+}
+
 void DayNightManager::ShowDay(const char* wording) {
   if (Text* text = dayNumText.Get()) text->text = Localization::Translate(wording) + std::to_string(dayNum);
 }

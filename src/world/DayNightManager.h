@@ -53,6 +53,8 @@ class DayNightManager : public Behaviour<DayNightManager> {
   float SecondsToNightfall() const;
   // "Day N" (the wording of a restored run).
   void SetText();
+  // The day jumps to `day` (a script's `set day`), and the HUD's label with it.
+  void SetDay(int32_t day);
   void HandleTime();
   void CheckTimeEvents();
 
