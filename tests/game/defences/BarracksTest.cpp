@@ -2,6 +2,8 @@
 // and walking home.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DefenceFixture.h"
 
 namespace nk::testing {
@@ -19,6 +21,28 @@ class BarracksTest : public ::testing::Test {
     barracks.timer = barracks.timeToSpawn;
     f.Frames(2);
     return barracks;
+  }
+
+  // A zombie walks for three seconds at the barracks, straight into its soldier.
+  struct Meeting {
+    bool passed;  // the zombie ended nearer the barracks than the soldier stands
+    bool soldierHurt;
+    bool zombieHurt;
+  };
+  Meeting Meet() {
+    SpawnBuilding& barracks = OneSoldier(3);
+    GameObject& soldier = Soldier(barracks, 0);
+    const Vec2 stand = soldier.transform().position();
+    const Vec2 away = stand * (1.0f / Vec2::Distance(stand, {}));
+    Enemy& zombie = f.Zombie(stand + away * 1.5f, 1000.0f);
+    zombie.speed = 1.0f;
+    // Facing the barracks, the only building, before its first step sets its course.
+    zombie.transform().SetRotation(std::atan2(-away.y, -away.x) * math::kRad2Deg);
+    const float soldierHp = soldier.GetComponent<PlayerNPC>()->hp;
+    f.Seconds(3.0f);
+    const float zombieFromHome = Vec2::Distance(zombie.transform().position(), {});
+    return {zombieFromHome < Vec2::Distance(soldier.transform().position(), {}),
+            soldier.GetComponent<PlayerNPC>()->hp < soldierHp, zombie.hp < 1000.0f};
   }
 };
 
@@ -118,6 +142,15 @@ TEST_F(BarracksTest, StrikesAtOnceOnContactThenEveryOnePointTwoSecondsAndStandsI
   zombie.transform().SetPosition({30.0f, 30.0f});
   f.Frames(3);
   EXPECT_FLOAT_EQ(walker.currentSpeed, walker.speed);
+}
+
+// A zombie that walks into a soldier stays on its side of it, and both trade blows there (a boss
+// too: that is what holds a boss out of the towers' reach on some nights).
+TEST_F(BarracksTest, AZombieIsHeldByTheSoldierItFights) {
+  const Meeting m = Meet();
+  EXPECT_FALSE(m.passed);
+  EXPECT_TRUE(m.soldierHurt);
+  EXPECT_TRUE(m.zombieHurt);
 }
 
 TEST_F(BarracksTest, SwingDipsBackThenCutsForwardAndRests) {
