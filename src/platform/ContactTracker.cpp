@@ -3,6 +3,8 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include <algorithm>
+#include <bit>
 
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -21,6 +23,21 @@ ObjectId OwnerOf(b2Fixture* fixture) { return ColliderOf(fixture).gameObject().i
 bool Alive(const GameObject* object) { return object != nullptr && !object->destroyed(); }
 
 }  // namespace
+
+ContactTracker::ContactTracker() { pushes_.fill(0xFFFF); }
+
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
+  if (allPush_) return;
+  // A fixture's category is its object's layer bit (Box2D re-enables a contact before each call).
+  const uint16_t a = contact->GetFixtureA()->GetFilterData().categoryBits;
+  const uint16_t b = contact->GetFixtureB()->GetFilterData().categoryBits;
+  if ((pushes_[static_cast<size_t>(std::countr_zero(a))] & b) == 0) contact->SetEnabled(false);
+}
+
+void ContactTracker::SetLayersPush(int a, int b, bool push) {
+  SetLayerPair(pushes_, a, b, push);
+  allPush_ = std::all_of(pushes_.begin(), pushes_.end(), [](uint16_t m) { return m == 0xFFFF; });
+}
 
 void ContactTracker::BeginContact(b2Contact* contact) {
   // Box2D may hand out the address of a contact that ended in this step again; the index then

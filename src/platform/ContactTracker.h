@@ -5,6 +5,7 @@
 // once it is safe to run game code.
 #include <box2d/b2_world_callbacks.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,10 +16,27 @@ namespace nk {
 
 class GameObject;
 
+// Per layer, a set of layers as bits; the relation is symmetric, so a pair sets or clears both ways.
+using LayerMasks = std::array<uint16_t, 16>;
+inline void SetLayerPair(LayerMasks& masks, int a, int b, bool on) {
+  const auto bitA = static_cast<uint16_t>(1u << a);
+  const auto bitB = static_cast<uint16_t>(1u << b);
+  uint16_t& ofA = masks[static_cast<size_t>(a)];
+  uint16_t& ofB = masks[static_cast<size_t>(b)];
+  ofA = on ? (ofA | bitB) : (ofA & ~bitB);
+  ofB = on ? (ofB | bitA) : (ofB & ~bitA);
+}
+
 class ContactTracker final : public b2ContactListener {
  public:
+  ContactTracker();
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  // Before the solver: a touching pair on layers that do not push each other is left out of it.
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+  // Whether bodies on layers `a` and `b` push each other apart when they touch (they do unless told).
+  void SetLayersPush(int a, int b, bool push);
 
   // After a world step: begin for the pairs that started touching, then persist for every touching
   // pair (those included). Ends wait for DeliverEnds.
@@ -64,6 +82,8 @@ class ContactTracker final : public b2ContactListener {
   size_t parted_ = 0;  // entries of pairs_ that no longer touch
   ContactIndex index_;  // each contact's place in pairs_
   std::vector<size_t> ended_;
+  LayerMasks pushes_;                // per layer, the layers it pushes
+  bool allPush_ = true;              // no pair is exempt: the solver check is skipped
   bool holding_ = false;
   bool silenced_ = false;
 };

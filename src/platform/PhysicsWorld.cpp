@@ -103,15 +103,15 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 // --- Scene settings ---
 
+bool PhysicsWorld::LayerPairValid(int a, int b) {
+  if (ValidLayer(a) && ValidLayer(b)) return true;
+  Log::Error("physics layers are 0..{}, not {} and {}", kLayerCount - 1, a, b);
+  return false;
+}
+
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
-  if (!ValidLayer(a) || !ValidLayer(b)) {
-    Log::Error("physics layers are 0..{}, not {} and {}", kLayerCount - 1, a, b);
-    return;
-  }
-  const auto bitA = static_cast<uint16_t>(1u << a);
-  const auto bitB = static_cast<uint16_t>(1u << b);
-  masks_[a] = collide ? (masks_[a] | bitB) : (masks_[a] & ~bitB);
-  masks_[b] = collide ? (masks_[b] | bitA) : (masks_[b] & ~bitA);
+  if (!LayerPairValid(a, b)) return;
+  SetLayerPair(masks_, a, b, collide);
   std::vector<Collider2D*> moving;
   for (Collider2D* c : colliders_) {
     b2Filter filter = c->fixture_->GetFilterData();
@@ -127,6 +127,11 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     Attach(*c);
   }
   ReportEnds();
+}
+
+void PhysicsWorld::SetLayersPush(int a, int b, bool push) {
+  if (!LayerPairValid(a, b)) return;
+  contacts_->SetLayersPush(a, b, push);
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {

@@ -38,6 +38,9 @@ class PhysicsWorld {
   // solid response and contact reports are filtered; queries see every layer.
   void SetLayersCollide(int a, int b, bool collide);
   bool LayersCollide(int a, int b) const;
+  // Colliding layers push each other apart unless told otherwise; a pair that does not still
+  // touches, and its contacts are reported as any other's, but its bodies pass through each other.
+  void SetLayersPush(int a, int b, bool push);
 
   // --- Queries (exact shapes; objects marked for destruction are left out) ---
   // Colliders whose shape overlaps the circle, sensors included, in collider creation order. A shape
@@ -90,6 +93,8 @@ class PhysicsWorld {
   // Moves the colliders of `object` that are in physics onto the body they now belong to.
   void Reattach(GameObject& object);
   b2Body* CreateBody(int type, Vec2 position, float rotation);
+  // Both layers are 0..15; otherwise logs the pair and answers false.
+  static bool LayerPairValid(int a, int b);
   uint16_t CategoryOf(const GameObject& object) const;
   void DetachDestroyed();
   // Both worlds' fixtures whose fat bounds meet `box`.

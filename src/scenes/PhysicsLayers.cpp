@@ -9,15 +9,21 @@ namespace nk::layers {
 
 namespace {
 
-constexpr std::array<int, 6> kGameLayers{kTiles, kBuildings, kZombies, kSoldiers, kHero, kProjectiles};
+constexpr std::array<int, 7> kGameLayers{kTiles, kBuildings, kZombies, kTramplers, kSoldiers, kHero, kProjectiles};
 
-constexpr std::array<std::pair<int, int>, 6> kTouching{{
+constexpr std::array<std::pair<int, int>, 12> kTouching{{
     {kBuildings, kZombies},
     {kBuildings, kHero},
     {kZombies, kZombies},
     {kZombies, kSoldiers},
     {kZombies, kHero},
     {kZombies, kProjectiles},
+    {kTramplers, kBuildings},
+    {kTramplers, kZombies},
+    {kTramplers, kTramplers},
+    {kTramplers, kSoldiers},
+    {kTramplers, kHero},
+    {kTramplers, kProjectiles},
 }};
 
 }  // namespace
@@ -30,6 +36,7 @@ void ApplyCollisionMatrix(PhysicsWorld& world) {
     for (int b : kGameLayers) world.SetLayersCollide(a, b, false);
   }
   for (const auto& [a, b] : kTouching) world.SetLayersCollide(a, b, true);
+  world.SetLayersPush(kTramplers, kSoldiers, false);
 }
 
 }  // namespace nk::layers

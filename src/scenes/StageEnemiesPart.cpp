@@ -81,7 +81,7 @@ Ref<GameObject> DeathEffectTemplate(Scene& scene, const DeathEffectDef& def) {
 
 void AddBody(GameObject& zombie, const ZombieKindDef& kind) {
   zombie.SetTag("Enemy");
-  zombie.SetLayer(layers::kZombies);
+  zombie.SetLayer(kind.walksThroughSoldiers ? layers::kTramplers : layers::kZombies);
   Rigidbody2D& body = zombie.AddComponent<Rigidbody2D>();
   body.SetBodyType(BodyType::Dynamic);
   body.SetMass(kind.mass);

@@ -57,6 +57,7 @@ ZombieKindDef ReadKind(const json& entry, const std::string& path) {
   k.damage = f.Number("damage", AtLeast(0));
   k.hpMultiplier = f.Number("hpMultiplier", Above(0));
   k.dmgMultiplier = f.Number("dmgMultiplier", AtLeast(0));
+  k.walksThroughSoldiers = f.Flag("walksThroughSoldiers");
   const json& effects = f.List("deathEffects", 1);
   for (size_t i = 0; i < effects.size(); ++i) {
     k.deathEffects.push_back(Fields::TextAt(effects[i], Fields::At(f.Name("deathEffects"), i)));

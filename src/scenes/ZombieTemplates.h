@@ -35,6 +35,8 @@ struct ZombieKindDef {
   float damage = 1.0f;
   float hpMultiplier = 1.0f;
   float dmgMultiplier = 1.0f;
+  // Walks on through a squad instead of being held by it, trading blows on the way (the bosses).
+  bool walksThroughSoldiers = false;
   std::vector<std::string> deathEffects;  // names from the effect list
 };
 

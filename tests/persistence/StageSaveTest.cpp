@@ -70,7 +70,7 @@ TEST(StageSave, ContinuedRunComesBackAsSaved) {
     int32_t level;
     float health;
   };
-  const Expected expected[] = {{BuildingType::CASTLE, 1, 500.0f}, {BuildingType::LUMBER, 1, 50.0f},
+  const Expected expected[] = {{BuildingType::CASTLE, 1, 2000.0f}, {BuildingType::LUMBER, 1, 50.0f},
                                {BuildingType::BALLISTA_TOWER, 2, 125.0f}};
   const Vec2 positions[] = {saved.castle, {4.0f, 0.0f}, {0.0f, 3.0f}};
   for (size_t i = 0; i < 3; ++i) {
@@ -183,7 +183,7 @@ TEST(StageSave, StageTwoWritesOnlyItsOwnKeys) {
     EXPECT_TRUE(stageTwo || shared || untouched) << e.key;
   }
   const Vec2 castle = f.placed(0)->transform().position();
-  EXPECT_EQ(f.store().GetString("BUILDING_20", ""), "CASTLE|1|500|" + std::to_string(static_cast<int>(castle.x)) + "|" +
+  EXPECT_EQ(f.store().GetString("BUILDING_20", ""), "CASTLE|1|2000|" + std::to_string(static_cast<int>(castle.x)) + "|" +
                                                         std::to_string(static_cast<int>(castle.y)) + "|");
   EXPECT_EQ(f.store().GetInt("WOODS", 0), 999);
   EXPECT_EQ(f.store().GetString("BUILDING0", ""), "CASTLE|1|500|-1|0|");

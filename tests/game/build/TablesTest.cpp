@@ -113,7 +113,7 @@ TEST(SetStats, CastleKeepsItsHealthAndOnlyRewritesItsRow) {
   castle.health = 87.5f;
   castle.SetStats();
   EXPECT_EQ(castle.health, 87.5f);
-  EXPECT_EQ(castle.maxHealth, 500.0f);
+  EXPECT_EQ(castle.maxHealth, 2000.0f);
   EXPECT_EQ(castle.statPanel->stat1Current->text, "87.5");
   EXPECT_FALSE(castle.GetUpgradePrice().has_value());
   EXPECT_FALSE(castle.statPanel->HasUpgradePrice());

@@ -23,18 +23,22 @@ class BarracksTest : public ::testing::Test {
     return barracks;
   }
 
-  // A zombie walks for three seconds at the barracks, straight into its soldier.
+  // A zombie on `layer` walks for three seconds at the barracks, straight into its soldier.
   struct Meeting {
     bool passed;  // the zombie ended nearer the barracks than the soldier stands
     bool soldierHurt;
     bool zombieHurt;
   };
-  Meeting Meet() {
+  Meeting Meet(int layer) {
     SpawnBuilding& barracks = OneSoldier(3);
     GameObject& soldier = Soldier(barracks, 0);
     const Vec2 stand = soldier.transform().position();
     const Vec2 away = stand * (1.0f / Vec2::Distance(stand, {}));
     Enemy& zombie = f.Zombie(stand + away * 1.5f, 1000.0f);
+    zombie.gameObject().SetLayer(layer);
+    Collider2D& body = *zombie.GetComponent<Collider2D>();
+    body.SetEnabled(false);  // the layer is read on entering physics
+    body.SetEnabled(true);
     zombie.speed = 1.0f;
     // Facing the barracks, the only building, before its first step sets its course.
     zombie.transform().SetRotation(std::atan2(-away.y, -away.x) * math::kRad2Deg);
@@ -144,13 +148,18 @@ TEST_F(BarracksTest, StrikesAtOnceOnContactThenEveryOnePointTwoSecondsAndStandsI
   EXPECT_FLOAT_EQ(walker.currentSpeed, walker.speed);
 }
 
-// A zombie that walks into a soldier stays on its side of it, and both trade blows there (a boss
-// too: that is what holds a boss out of the towers' reach on some nights).
+// An ordinary zombie that walks into a soldier stays on its side of it; a boss walks on through. Both
+// trade blows with the soldier there.
 TEST_F(BarracksTest, AZombieIsHeldByTheSoldierItFights) {
-  const Meeting m = Meet();
+  const Meeting m = Meet(layers::kZombies);
   EXPECT_FALSE(m.passed);
-  EXPECT_TRUE(m.soldierHurt);
-  EXPECT_TRUE(m.zombieHurt);
+  EXPECT_TRUE(m.soldierHurt && m.zombieHurt);
+}
+
+TEST_F(BarracksTest, ABossWalksOnThroughTheSoldierItFights) {
+  const Meeting m = Meet(layers::kTramplers);
+  EXPECT_TRUE(m.passed);
+  EXPECT_TRUE(m.soldierHurt && m.zombieHurt);
 }
 
 TEST_F(BarracksTest, SwingDipsBackThenCutsForwardAndRests) {

@@ -335,6 +335,25 @@ TEST(Contacts, CollisionMatrixFiltersContactsAndPushes) {
   }
 }
 
+TEST(Contacts, LayersThatDoNotPushStillTouchAndReportButPassThrough) {
+  for (bool push : {true, false}) {
+    Lines journal;
+    PhysicsFixture f([&](Scene& s) {
+      s.physics().SetLayersPush(1, 2, push);
+      GameObject& a = Circle(s, "a", {0, 0}, 0.5f, BodyType::Dynamic);
+      a.SetLayer(1);
+      a.AddComponent<ContactLog>(journal);
+      Box(s, "b", {0.5f, 0}, {1, 1}).SetLayer(2);
+      Box(s, "c", {0, -0.5f}, {1, 1}).SetLayer(3);  // another pair of layers: it pushes either way
+    });
+    f.Steps(30);
+    EXPECT_EQ(Of(journal, "a").size(), 2u * (1u + 30u)) << "with b and with c: begin, then persist on every step";
+    const Vec2 a = f.scene().FindByName("a")->transform().position();
+    EXPECT_EQ(a.x < -0.45f, push) << "pushed out of b only when their layers push: " << a.x;
+    EXPECT_GT(a.y, 0.45f) << "pushed out of c whatever b's layers do";
+  }
+}
+
 // Scenery on a layer that collides with nothing is still found by queries and picking, and walls
 // off movers as soon as its layer is joined to theirs, until the pair is parted again.
 TEST(Contacts, SceneryOfALayerThatCollidesWithNothingJoinsWithItsLayer) {
