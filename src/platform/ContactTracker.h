@@ -11,14 +11,14 @@
 
 #include "platform/ContactIndex.h"
 #include "platform/Handle.h"
+#include "platform/PhysicsWorld.h"
 
 namespace nk {
 
 class GameObject;
 
-// Per layer, a set of layers as bits; the relation is symmetric, so a pair sets or clears both ways.
-using LayerMasks = std::array<uint16_t, 16>;
-inline void SetLayerPair(LayerMasks& masks, int a, int b, bool on) {
+// Layer relations are symmetric, so a pair sets or clears both ways.
+inline void SetLayerPair(PhysicsWorld::LayerMasks& masks, int a, int b, bool on) {
   const auto bitA = static_cast<uint16_t>(1u << a);
   const auto bitB = static_cast<uint16_t>(1u << b);
   uint16_t& ofA = masks[static_cast<size_t>(a)];
@@ -82,7 +82,7 @@ class ContactTracker final : public b2ContactListener {
   size_t parted_ = 0;  // entries of pairs_ that no longer touch
   ContactIndex index_;  // each contact's place in pairs_
   std::vector<size_t> ended_;
-  LayerMasks pushes_;                // per layer, the layers it pushes
+  PhysicsWorld::LayerMasks pushes_;  // per layer, the layers it pushes
   bool allPush_ = true;              // no pair is exempt: the solver check is skipped
   bool holding_ = false;
   bool silenced_ = false;

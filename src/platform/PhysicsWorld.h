@@ -27,6 +27,8 @@ class ContactTracker;
 class PhysicsWorld {
  public:
   static constexpr int kLayerCount = 16;
+  // Per layer, a set of layers as bits.
+  using LayerMasks = std::array<uint16_t, kLayerCount>;
 
   explicit PhysicsWorld(Scene& scene);
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -114,7 +116,7 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> bodies_;          // in physics, any order (each knows its slot)
   std::vector<Ref<Collider2D>> doomed_;       // colliders of objects marked for destruction
   mutable std::vector<Collider2D*> candidates_;  // scratch for PointerColliderAt, run every frame
-  std::array<uint16_t, kLayerCount> masks_;
+  LayerMasks masks_;
   uint64_t nextSequence_ = 0;
   double lastStepSeconds_ = 0.0;
   uint64_t stepsTaken_ = 0;

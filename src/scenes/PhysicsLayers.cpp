@@ -11,19 +11,13 @@ namespace {
 
 constexpr std::array<int, 7> kGameLayers{kTiles, kBuildings, kZombies, kTramplers, kSoldiers, kHero, kProjectiles};
 
-constexpr std::array<std::pair<int, int>, 12> kTouching{{
+constexpr std::array<std::pair<int, int>, 6> kTouching{{
     {kBuildings, kZombies},
     {kBuildings, kHero},
     {kZombies, kZombies},
     {kZombies, kSoldiers},
     {kZombies, kHero},
     {kZombies, kProjectiles},
-    {kTramplers, kBuildings},
-    {kTramplers, kZombies},
-    {kTramplers, kTramplers},
-    {kTramplers, kSoldiers},
-    {kTramplers, kHero},
-    {kTramplers, kProjectiles},
 }};
 
 }  // namespace
@@ -36,6 +30,12 @@ void ApplyCollisionMatrix(PhysicsWorld& world) {
     for (int b : kGameLayers) world.SetLayersCollide(a, b, false);
   }
   for (const auto& [a, b] : kTouching) world.SetLayersCollide(a, b, true);
+  // Tramplers touch whatever zombies touch, zombies and each other included, and only pass
+  // through soldiers.
+  for (int other : kGameLayers) {
+    if (world.LayersCollide(kZombies, other)) world.SetLayersCollide(kTramplers, other, true);
+  }
+  world.SetLayersCollide(kTramplers, kTramplers, true);
   world.SetLayersPush(kTramplers, kSoldiers, false);
 }
 

@@ -316,16 +316,20 @@ TEST(Contacts, SceneLoadIsQuietAndKeepsSurvivorsInPhysics) {
   EXPECT_EQ(Of(journal, "keeper").size(), 2u) << "begin and persist with the newcomer";
 }
 
+// A logging circle "a" on layer 1 half inside a box "b" on layer 2.
+void CircleInABox(Scene& s, Lines& journal) {
+  GameObject& a = Circle(s, "a", {0, 0}, 0.5f, BodyType::Dynamic);
+  a.SetLayer(1);
+  a.AddComponent<ContactLog>(journal);
+  Box(s, "b", {0.5f, 0}, {1, 1}).SetLayer(2);
+}
+
 TEST(Contacts, CollisionMatrixFiltersContactsAndPushes) {
   for (bool collide : {true, false}) {
     Lines journal;
     PhysicsFixture f([&](Scene& s) {
       s.physics().SetLayersCollide(1, 2, collide);
-      GameObject& a = Circle(s, "a", {0, 0}, 0.5f, BodyType::Dynamic);
-      a.SetLayer(1);
-      GameObject& b = Box(s, "b", {0.5f, 0}, {1, 1});
-      b.SetLayer(2);
-      a.AddComponent<ContactLog>(journal);
+      CircleInABox(s, journal);
     });
     f.Steps(30);
     EXPECT_EQ(!journal.empty(), collide);
@@ -340,10 +344,7 @@ TEST(Contacts, LayersThatDoNotPushStillTouchAndReportButPassThrough) {
     Lines journal;
     PhysicsFixture f([&](Scene& s) {
       s.physics().SetLayersPush(1, 2, push);
-      GameObject& a = Circle(s, "a", {0, 0}, 0.5f, BodyType::Dynamic);
-      a.SetLayer(1);
-      a.AddComponent<ContactLog>(journal);
-      Box(s, "b", {0.5f, 0}, {1, 1}).SetLayer(2);
+      CircleInABox(s, journal);
       Box(s, "c", {0, -0.5f}, {1, 1}).SetLayer(3);  // another pair of layers: it pushes either way
     });
     f.Steps(30);
